@@ -1,0 +1,29 @@
+# The quick start: `make run` and `make test` each install what is missing, configure and build
+# into build/, then run the program or the whole test suite.
+
+BUILD_DIR ?= build
+BUILD_TYPE ?= RelWithDebInfo
+JOBS ?= $(shell nproc)
+
+.PHONY: run test build deps format clean
+
+run: build
+	$(BUILD_DIR)/app/kestrine
+
+test: build
+	ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS)
+
+build: $(BUILD_DIR)/build.ninja
+	cmake --build $(BUILD_DIR) --parallel $(JOBS)
+
+$(BUILD_DIR)/build.ninja: | deps
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+
+deps:
+	@scripts/install-deps.sh
+
+format:
+	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+clean:
+	rm -rf $(BUILD_DIR)

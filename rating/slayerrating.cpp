@@ -1,0 +1,95 @@
+#include "slayerrating.h"
+
+#include <cmath>
+#include <limits>
+#include <variant>
+
+namespace {
+
+using Int16Limits = std::numeric_limits<std::int16_t>;
+
+enum class Failure { ZeroMaxScore, OutOfRange };
+
+// The level, or why the numbers have none.
+using Level = std::variant<std::int16_t, Failure>;
+
+// The rule works in signed 16-bit numbers; a step whose exact result leaves that range fails
+// rather than wrap, so that no rank is ever computed from a wrapped value.
+std::optional<std::int16_t> narrow(int value)
+{
+    if (value < Int16Limits::min() || value > Int16Limits::max())
+        return std::nullopt;
+    return static_cast<std::int16_t>(value);
+}
+
+// Ties go to the even neighbour; std::round alone would send them away from zero.
+std::optional<std::int16_t> roundHalfToEven(double value)
+{
+    double rounded = std::round(value);
+    if (std::fabs(value - std::trunc(value)) == 0.5)
+        rounded = 2.0 * std::round(value / 2.0);
+    if (!(rounded >= Int16Limits::min() && rounded <= Int16Limits::max()))
+        return std::nullopt;
+    return static_cast<std::int16_t>(rounded);
+}
+
+Level rankLevel(const SlayerScores &s)
+{
+    const auto shortfall = narrow(s.kills - s.playerScore);
+    const auto lessShortfall = shortfall ? narrow(s.playerScore - *shortfall) : std::nullopt;
+    const auto net = lessShortfall ? narrow(*lessShortfall - s.deaths) : std::nullopt;
+    if (!net)
+        return Failure::OutOfRange;
+    if (s.maxScore == 0)
+        return Failure::ZeroMaxScore;
+    const double quotient = double(*net) / double(s.maxScore);
+    const auto level = roundHalfToEven(quotient * 10.0);
+    if (!level)
+        return Failure::OutOfRange;
+    return *level;
+}
+
+Message rankMessage(std::string_view title)
+{
+    return {std::string("Your rank is: ").append(title), std::string(rankCaption)};
+}
+
+Message failureMessage(Failure failure)
+{
+    const char *text = failure == Failure::ZeroMaxScore ? "Max score cannot be 0."
+                                                        : "The numbers are too large to rate.";
+    return {text, std::string(warningCaption)};
+}
+
+} // namespace
+
+RankOutcome rateSlayer(const SlayerScores &scores)
+{
+    const Level level = rankLevel(scores);
+
+    // Checked on the entered scores alone, and before any failure of the level: the level is never
+    // reported for these scores, so the warning that tells the user what to correct comes first.
+    if (scores.maxScore < scores.playerScore)
+        return Message {"Player score cannot exceed max score.", std::string(warningCaption)};
+
+    if (const auto *failure = std::get_if<Failure>(&level))
+        return failureMessage(*failure);
+
+    const std::int16_t value = std::get<std::int16_t>(level);
+    if (value > 10)
+        return std::nullopt;
+    if (value >= 1)
+        return rankMessage(rankTitles[value - 1]);
+    switch (value) {
+    case 0:
+        return rankMessage(rankTitles[0]);
+    case -1:
+        return rankMessage("Level -1 Noob");
+    case -2:
+        return rankMessage("Level -2 Kitten");
+    case -3:
+        return rankMessage("Level -3 Worse Than Noob");
+    default:
+        return rankMessage("Too bad to calculate");
+    }
+}

@@ -1,0 +1,37 @@
+#include "dialogwindow.h"
+
+#include <QLayout>
+#include <QMainWindow>
+
+QFont windowFont()
+{
+    // Where MS Sans Serif is missing, fontconfig's sans-serif stands in; DejaVu Sans, Debian's,
+    // is wider than it but still fits every text of the windows at the same 8 pt.
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8);
+    return font;
+}
+
+QFont boldWindowFont(qreal pointSize)
+{
+    QFont font = windowFont();
+    font.setPointSizeF(pointSize);
+    font.setBold(true);
+    return font;
+}
+
+QWidget *setUpDialogWindow(QMainWindow *window, const QString &caption, QSize clientSize)
+{
+    window->setWindowFlags(dialogWindowFlags);
+    window->setWindowTitle(caption);
+    window->setFont(windowFont());
+
+    auto *client = new QWidget(window);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(clientSize);
+    window->setCentralWidget(client);
+    // The frame follows the client area and the menu bar's height, and the user cannot resize it.
+    window->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    return client;
+}

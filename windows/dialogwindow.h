@@ -1,0 +1,48 @@
+#pragma once
+
+// What the program's windows share: a fixed dialog frame with a close box alone, a client area of
+// a given size below the menu bar, one explicit font, controls placed by their twips, and the
+// rule that each window exists at most once.
+
+#include <QFont>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+#include <utility>
+
+class QMainWindow;
+
+inline constexpr Qt::WindowFlags dialogWindowFlags
+    = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+// The font the windows were drawn for, or a sans-serif stand-in at a size that fits the same
+// boxes. Set on each window so that the desktop's default size never decides whether a text fits.
+QFont windowFont();
+QFont boldWindowFont(qreal pointSize);
+
+// Gives the window its frame and font and returns its client area, which the window owns.
+QWidget *setUpDialogWindow(QMainWindow *window, const QString &caption, QSize clientSize);
+
+template<typename Control, typename... Args>
+Control *addControl(QWidget *client, const char *name, const QRect &geometry, Args &&...args)
+{
+    auto *control = new Control(std::forward<Args>(args)..., client);
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(geometry);
+    return control;
+}
+
+// Creates the window on its first Show; after that, brings the same one to the front.
+template<typename Window>
+Window *showSingle(QPointer<Window> &window, QWidget *owner = nullptr)
+{
+    if (!window)
+        window = new Window(owner);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}

@@ -1,0 +1,130 @@
+#include "frmslayer.h"
+
+#include "dialogwindow.h"
+#include "fieldconversion.h"
+#include "showmessage.h"
+#include "slayerrating.h"
+#include "twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+FrmSlayer::FrmSlayer(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("FrmSlayer"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    QWidget *client = setUpDialogWindow(this, tr("Slayer"), twipsSize(3960, 2790));
+
+    Label5 = addControl<QLabel>(
+        client, "Label5", twipsRect(120, 120, 3735, 255), tr("Enter Information"));
+    Label5->setAlignment(Qt::AlignCenter);
+    Label5->setFont(boldWindowFont(9.75));
+    Label1
+        = addControl<QLabel>(client, "Label1", twipsRect(120, 480, 1095, 255), tr("Player Score"));
+    txtplscore = addControl<QLineEdit>(client, "txtplscore", twipsRect(1320, 480, 1215, 285));
+    CmdClear
+        = addControl<QPushButton>(client, "CmdClear", twipsRect(2760, 480, 975, 495), tr("Clear"));
+    Label2 = addControl<QLabel>(client, "Label2", twipsRect(120, 840, 1215, 255), tr("Max Score"));
+    cbomax = addControl<QLineEdit>(client, "cbomax", twipsRect(1320, 840, 1215, 285));
+    Label3 = addControl<QLabel>(client, "Label3", twipsRect(120, 1200, 1095, 255), tr("Kills"));
+    txtkills = addControl<QLineEdit>(client, "txtkills", twipsRect(1320, 1200, 1215, 285));
+    Label4 = addControl<QLabel>(client, "Label4", twipsRect(120, 1560, 1095, 255), tr("Deaths"));
+    txtdeaths = addControl<QLineEdit>(client, "txtdeaths", twipsRect(1320, 1560, 1215, 285));
+    CmdRank = addControl<QPushButton>(
+        client, "CmdRank", twipsRect(120, 2040, 1455, 495), tr("Rank Me"));
+    CmdExit
+        = addControl<QPushButton>(client, "CmdExit", twipsRect(1560, 2040, 1455, 495), tr("Exit"));
+
+    // A screen reader names each field by the label beside it.
+    Label1->setBuddy(txtplscore);
+    Label2->setBuddy(cbomax);
+    Label3->setBuddy(txtkills);
+    Label4->setBuddy(txtdeaths);
+
+    setTabOrder(txtplscore, cbomax);
+    setTabOrder(cbomax, txtkills);
+    setTabOrder(txtkills, txtdeaths);
+    setTabOrder(txtdeaths, CmdRank);
+    setTabOrder(CmdRank, CmdExit);
+    setTabOrder(CmdExit, CmdClear);
+    txtplscore->setFocus();
+
+    mnufile = menuBar()->addMenu(tr("File"));
+    mnufile->setObjectName(QStringLiteral("mnufile"));
+    mnuexit = mnufile->addAction(tr("Exit"));
+    mnuexit->setObjectName(QStringLiteral("mnuexit"));
+    mnuHelp = menuBar()->addMenu(tr("Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuslayerrate = mnuHelp->addAction(tr("Running Slayer Rating"));
+    mnuslayerrate->setObjectName(QStringLiteral("mnuslayerrate"));
+
+    connect(CmdRank, &QPushButton::clicked, this, &FrmSlayer::CmdRank_Click);
+    connect(CmdClear, &QPushButton::clicked, this, &FrmSlayer::CmdClear_Click);
+    connect(CmdExit, &QPushButton::clicked, this, &FrmSlayer::CmdExit_Click);
+    connect(mnuexit, &QAction::triggered, this, &FrmSlayer::mnuexit_Click);
+    connect(mnuslayerrate, &QAction::triggered, this, &FrmSlayer::mnuslayerrate_Click);
+}
+
+void FrmSlayer::CmdRank_Click()
+{
+    struct Field
+    {
+        QLineEdit *edit;
+        const QLabel *label;
+        std::int16_t SlayerScores::*score;
+    };
+    // The order in which the fields are read, and so the first bad one that is reported.
+    const Field fields[] = {
+        {txtkills, Label3, &SlayerScores::kills},
+        {cbomax, Label2, &SlayerScores::maxScore},
+        {txtdeaths, Label4, &SlayerScores::deaths},
+        {txtplscore, Label1, &SlayerScores::playerScore},
+    };
+
+    SlayerScores scores;
+    for (const Field &field : fields) {
+        const auto value = convertField(field.edit->text().toStdString());
+        if (!value) {
+            showMessage(QString::fromStdString(fieldWarning(field.label->text().toStdString())),
+                QString::fromUtf8(warningCaption), this);
+            field.edit->setFocus(Qt::OtherFocusReason);
+            field.edit->selectAll();
+            return;
+        }
+        scores.*field.score = *value;
+    }
+
+    if (const RankOutcome outcome = rateSlayer(scores))
+        showMessage(
+            QString::fromStdString(outcome->text), QString::fromStdString(outcome->caption), this);
+}
+
+void FrmSlayer::CmdClear_Click()
+{
+    txtplscore->clear();
+    txtkills->clear();
+    txtdeaths->clear();
+    cbomax->clear();
+    txtplscore->setFocus(Qt::OtherFocusReason);
+}
+
+void FrmSlayer::CmdExit_Click()
+{
+    hide();
+}
+
+void FrmSlayer::mnuexit_Click()
+{
+    hide();
+}
+
+void FrmSlayer::mnuslayerrate_Click()
+{
+    showMessage(tr("Type in the scores you get after a multiplayer game of Halo in the Post Game "
+                   "Carnage Report."),
+        tr("Information"), this);
+}

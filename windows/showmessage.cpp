@@ -1,0 +1,39 @@
+#include "showmessage.h"
+
+#include <QAbstractButton>
+#include <QIcon>
+#include <QMessageBox>
+
+namespace {
+
+MessageHandler &messageHandler()
+{
+    static MessageHandler handler;
+    return handler;
+}
+
+} // namespace
+
+void showMessage(const QString &text, const QString &caption, QWidget *parent)
+{
+    if (const MessageHandler &handler = messageHandler()) {
+        handler(text, caption);
+        return;
+    }
+
+    QMessageBox box(parent);
+    box.setIcon(QMessageBox::NoIcon);
+    box.setWindowTitle(caption);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setStandardButtons(QMessageBox::Ok);
+    // Some desktops' themes put an icon on the button; the box shows none anywhere.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+void setMessageHandler(MessageHandler handler)
+{
+    messageHandler() = std::move(handler);
+}

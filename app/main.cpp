@@ -1,12 +1,11 @@
-#include "dialogwindow.h"
-#include "frmslayer.h"
+#include "frmmain.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QPointer<FrmSlayer> slayer;
-    showSingle(slayer);
+    FrmMain window;
+    window.show();
     return app.exec();
 }

@@ -1,13 +1,19 @@
 #pragma once
 
 // What the window tests share: a recorder that takes the place of the message box, a way to
-// answer a real message box, and the check that a test left no window open.
+// answer a real message box, the check that a test left no window open, and the checks of a
+// window's controls against its twips table.
 
 #include "showmessage.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -67,5 +73,84 @@ inline QStringList visibleTopLevelWindows()
             names << (widget->objectName().isEmpty() ? widget->metaObject()->className()
                                                      : widget->objectName());
     }
+    names.sort();
     return names;
+}
+
+// The texts of the window's labels and buttons that do not fit inside their controls, measured
+// with the fonts the controls really got, whatever stood in for the face they ask for.
+inline QStringList clippedTexts(const QWidget *window)
+{
+    QStringList clipped;
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        const QRect room = label->contentsRect();
+        const int flags = label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
+        const QRect needed = label->fontMetrics().boundingRect(room, flags, label->text());
+        if (needed.width() > room.width() || needed.height() > room.height())
+            clipped << label->text();
+    }
+    for (const QPushButton *button : window->findChildren<QPushButton *>()) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect room
+            = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const QSize needed = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+        if (needed.width() > room.width() || needed.height() > room.height())
+            clipped << button->text();
+    }
+    return clipped;
+}
+
+inline QString controlText(const QWidget *control)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text();
+    if (const auto *field = qobject_cast<const QLineEdit *>(control))
+        return field->text();
+    return {};
+}
+
+// Checks one row of a window's control table: kind, text, and place in pixels, which are the
+// table's twips divided by 15.
+inline void verifyControl(const QMainWindow *window, const QString &name, const QString &kind,
+    const QString &text, const QRect &twips)
+{
+    const QWidget *control = window->findChild<QWidget *>(name);
+    QVERIFY2(control, qPrintable(name));
+    QCOMPARE(QString::fromLatin1(control->metaObject()->className()), kind);
+    QCOMPARE(control->parentWidget(), window->centralWidget());
+    QCOMPARE(controlText(control), text);
+    QCOMPARE(control->geometry(),
+        QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15));
+}
+
+// Checks the window's frame: caption, a close box alone, a client area of the given twips below
+// any menu bar, and a size the user cannot change.
+inline void verifyDialogFrame(
+    const QMainWindow *window, const QString &caption, const QSize &clientTwips)
+{
+    QCOMPARE(window->windowTitle(), caption);
+    const Qt::WindowFlags flags = window->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+
+    const QWidget *client = window->centralWidget();
+    QCOMPARE(client->size(), QSize(clientTwips.width() / 15, clientTwips.height() / 15));
+    const QWidget *bar = window->menuWidget();
+    const int barHeight = bar ? bar->height() : 0;
+    QCOMPARE(client->y(), barHeight);
+    QCOMPARE(window->height(), barHeight + client->height());
+    QCOMPARE(window->minimumSize(), window->size());
+    QCOMPARE(window->maximumSize(), window->size());
+}
+
+// Waits until the window is the one taking the keyboard. QTest::qWaitForWindowActive is not
+// enough for a window owned by another: it counts as active while its owner is.
+[[nodiscard]] inline bool waitForActive(QWidget *window)
+{
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
 }

@@ -21,9 +21,11 @@ QFont boldWindowFont(qreal pointSize)
     return font;
 }
 
-QWidget *setUpDialogWindow(QMainWindow *window, const QString &caption, QSize clientSize)
+QWidget *setUpDialogWindow(
+    QMainWindow *window, const QString &caption, QSize clientSize, Qt::WindowType type)
 {
-    window->setWindowFlags(dialogWindowFlags);
+    window->setWindowFlags(
+        type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     window->setWindowTitle(caption);
     window->setFont(windowFont());
 

@@ -23,8 +23,10 @@ inline constexpr Qt::WindowFlags dialogWindowFlags
 QFont windowFont();
 QFont boldWindowFont(qreal pointSize);
 
-// Gives the window its frame and font and returns its client area, which the window owns.
-QWidget *setUpDialogWindow(QMainWindow *window, const QString &caption, QSize clientSize);
+// Gives the window its frame and font and returns its client area, which the window owns. A
+// Qt::Dialog belongs to its parent window; a Qt::Window stands on its own.
+QWidget *setUpDialogWindow(QMainWindow *window, const QString &caption, QSize clientSize,
+    Qt::WindowType type = Qt::Window);
 
 template<typename Control, typename... Args>
 Control *addControl(QWidget *client, const char *name, const QRect &geometry, Args &&...args)

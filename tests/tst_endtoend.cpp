@@ -1,0 +1,60 @@
+#include "frmmain.h"
+#include "frmslayer.h"
+#include "windowtesting.h"
+
+// One request from start to Exit, as a user makes it: the real windows, a real message box,
+// and the program's own event loop, which Exit must end with code 0.
+class TestEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rateOneMatch();
+};
+
+void TestEndToEnd::rateOneMatch()
+{
+    auto *main = new FrmMain;
+    main->show();
+    QVERIFY(waitForActive(main));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("CmdSlayer"));
+
+    QTest::mouseClick(main->findChild<QPushButton *>("CmdSlayer"), Qt::LeftButton);
+    auto *slayer = main->findChild<FrmSlayer *>();
+    QVERIFY(slayer);
+    QVERIFY(waitForActive(slayer));
+    for (const char *number : {"20", "25", "22", "3"}) {
+        QTest::keyClicks(QApplication::focusWidget(), number);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("CmdRank"));
+
+    QString caption;
+    QString text;
+    answerNextMessageBox([&](QMessageBox *box) {
+        caption = box->windowTitle();
+        text = box->text();
+    });
+    QTest::mouseClick(slayer->findChild<QPushButton *>("CmdRank"), Qt::LeftButton);
+    QCOMPARE(caption, QStringLiteral("Your rank"));
+    QCOMPARE(text, QStringLiteral("Your rank is: Level 6 Capt. Keys"));
+    for (const char *name : {"txtplscore", "cbomax", "txtkills", "txtdeaths"})
+        QVERIFY(!slayer->findChild<QLineEdit *>(name)->text().isEmpty());
+
+    QTest::mouseClick(slayer->findChild<QPushButton *>("CmdExit"), Qt::LeftButton);
+    QCOMPARE(visibleTopLevelWindows(), QStringList({"FrmMain"}));
+
+    QTimer::singleShot(0, main, [main] {
+        QTest::mouseClick(main->findChild<QPushButton *>("cmdExit"), Qt::LeftButton);
+    });
+    QTimer watchdog;
+    connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    watchdog.start(5000);
+    QCOMPARE(QApplication::exec(), 0);
+
+    delete main;
+    QCOMPARE(visibleTopLevelWindows(), QStringList());
+}
+
+QTEST_MAIN(TestEndToEnd)
+#include "tst_endtoend.moc"

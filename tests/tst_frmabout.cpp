@@ -1,0 +1,110 @@
+#include "frmabout.h"
+#include "frmmain.h"
+#include "windowtesting.h"
+
+class TestFrmAbout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void windowFrame();
+    void belongsToMainWindow();
+    void labels_data();
+    void labels();
+    void textsFit();
+    void closeBoxDestroys();
+
+private:
+    FrmMain *m_main = nullptr;
+    frmabout *about() const { return m_main->findChild<frmabout *>(); }
+};
+
+// Opened the way a user does, from the main window's Help menu.
+void TestFrmAbout::init()
+{
+    m_main = new FrmMain;
+    m_main->show();
+    QVERIFY(waitForActive(m_main));
+    m_main->findChild<QAction *>("mnuabout")->trigger();
+    QVERIFY(about());
+    QVERIFY(waitForActive(about()));
+}
+
+void TestFrmAbout::cleanup()
+{
+    delete m_main;
+    QCOMPARE(visibleTopLevelWindows(), QStringList());
+}
+
+void TestFrmAbout::windowFrame()
+{
+    QCOMPARE(about()->objectName(), QStringLiteral("frmabout"));
+    verifyDialogFrame(about(), QStringLiteral("About Kestrine"), QSize(4680, 3195));
+    QVERIFY(!about()->menuWidget());
+}
+
+// A dialog of the main window: the window system keeps it with that window and task bars
+// leave it out.
+void TestFrmAbout::belongsToMainWindow()
+{
+    QCOMPARE(about()->windowType(), Qt::Dialog);
+    QVERIFY(about()->windowHandle());
+    QCOMPARE(about()->windowHandle()->transientParent(), m_main->windowHandle());
+    QCOMPARE(about()->windowModality(), Qt::NonModal);
+}
+
+void TestFrmAbout::labels_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twipsGeometry");
+    QTest::addColumn<QString>("textStart");
+
+    QTest::newRow("Label2") << "Label2" << QRect(240, 120, 4215, 1095)
+                            << "This program is used to rate people in Halo, these ratings are "
+                               "not to be used in any official game. ";
+    QTest::newRow("Label1") << "Label1" << QRect(120, 1320, 1935, 375) << "Created by: ";
+    QTest::newRow("Label3") << "Label3" << QRect(120, 1800, 2055, 375) << "Contact: ";
+    QTest::newRow("Label4") << "Label4" << QRect(240, 2640, 3855, 375) << "Halo was made by Bungie";
+}
+
+void TestFrmAbout::labels()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, twipsGeometry);
+    QFETCH(QString, textStart);
+
+    const auto *label = about()->findChild<QLabel *>(name);
+    QVERIFY(label);
+    QVERIFY2(label->text().startsWith(textStart), qPrintable(label->text()));
+    QVERIFY(label->text().size() > textStart.size());
+    verifyControl(about(), name, QStringLiteral("QLabel"), label->text(), twipsGeometry);
+    QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    QCOMPARE(label->font().pointSizeF(), 8.0);
+}
+
+// Label2 holds three sentences on several lines; the configured name and address must fit too.
+void TestFrmAbout::textsFit()
+{
+    const auto *terms = about()->findChild<QLabel *>("Label2");
+    QVERIFY(terms->wordWrap());
+    QVERIFY(terms->fontMetrics().horizontalAdvance(terms->text()) > terms->width());
+    QCOMPARE(clippedTexts(about()), QStringList());
+}
+
+void TestFrmAbout::closeBoxDestroys()
+{
+    QPointer<frmabout> first = about();
+    QVERIFY(first->close());
+    QTRY_VERIFY(first.isNull());
+    QCOMPARE(visibleTopLevelWindows(), QStringList({"FrmMain"}));
+
+    m_main->findChild<QAction *>("mnuabout")->trigger();
+    QVERIFY(about());
+    QVERIFY(waitForActive(about()));
+}
+
+QTEST_MAIN(TestFrmAbout)
+#include "tst_frmabout.moc"

@@ -1,0 +1,134 @@
+#include "frmmain.h"
+
+#include "dialogwindow.h"
+#include "frmabout.h"
+#include "frmslayer.h"
+#include "showmessage.h"
+#include "twips.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace {
+
+// At once and with exit code 0: exit() rather than quit(), which would ask every window first.
+void endProgram()
+{
+    QCoreApplication::exit(0);
+}
+
+QAction *addMenuItem(QMenu *menu, const char *name, const QString &text, bool enabled = true)
+{
+    QAction *item = menu->addAction(text);
+    item->setObjectName(QString::fromLatin1(name));
+    item->setEnabled(enabled);
+    return item;
+}
+
+QMenu *addMenu(QMenuBar *bar, const char *name, const QString &title)
+{
+    QMenu *menu = bar->addMenu(title);
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+} // namespace
+
+FrmMain::FrmMain(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("FrmMain"));
+    QWidget *client = setUpDialogWindow(this, tr("Kestrine"), twipsSize(4395, 3660));
+
+    Label1 = addControl<QLabel>(
+        client, "Label1", twipsRect(240, 360, 3615, 375), tr("Choose Game Type"));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFont(boldWindowFont(12));
+    CmdSlayer = addControl<QPushButton>(
+        client, "CmdSlayer", twipsRect(480, 720, 1575, 615), tr("Slayer"));
+    CmdKotH = addControl<QPushButton>(
+        client, "CmdKotH", twipsRect(2040, 720, 1575, 615), tr("King of the Hill"));
+    CmdCTF = addControl<QPushButton>(
+        client, "CmdCTF", twipsRect(480, 1440, 1575, 615), tr("Capture the Flag"));
+    CmdRace = addControl<QPushButton>(
+        client, "CmdRace", twipsRect(2040, 1440, 1575, 615), tr("Race"));
+    CmdOddball = addControl<QPushButton>(
+        client, "CmdOddball", twipsRect(1320, 2160, 1575, 615), tr("Oddball"));
+    cmdExit = addControl<QPushButton>(
+        client, "cmdExit", twipsRect(3120, 3120, 1215, 495), tr("Exit"));
+
+    // The other game types are offered but cannot be rated yet.
+    for (QPushButton *unrated : {CmdKotH, CmdCTF, CmdRace, CmdOddball})
+        unrated->setEnabled(false);
+
+    setTabOrder(CmdSlayer, CmdCTF);
+    setTabOrder(CmdCTF, CmdOddball);
+    setTabOrder(CmdOddball, CmdKotH);
+    setTabOrder(CmdKotH, CmdRace);
+    setTabOrder(CmdRace, cmdExit);
+    CmdSlayer->setFocus();
+
+    mnufile = addMenu(menuBar(), "mnufile", tr("File"));
+    mnuExit = addMenuItem(mnufile, "mnuExit", tr("Exit"));
+    mnugames = addMenu(menuBar(), "mnugames", tr("Game Types"));
+    mnuslayer = addMenuItem(mnugames, "mnuslayer", tr("Slayer"));
+    mnuCTF = addMenuItem(mnugames, "mnuCTF", tr("Capture The Flag"), false);
+    mnuodd = addMenuItem(mnugames, "mnuodd", tr("Oddball"), false);
+    mnuKotH = addMenuItem(mnugames, "mnuKotH", tr("King of the Hill"), false);
+    mnuRace = addMenuItem(mnugames, "mnuRace", tr("Race"), false);
+    mnuHelp = addMenu(menuBar(), "mnuHelp", tr("Help"));
+    mnuabout = addMenuItem(mnuHelp, "mnuabout", tr("About"));
+    mnusep = mnuHelp->addSeparator();
+    mnusep->setObjectName(QStringLiteral("mnusep"));
+    mnurun = addMenuItem(mnuHelp, "mnurun", tr("Running Program"));
+
+    connect(CmdSlayer, &QPushButton::clicked, this, &FrmMain::CmdSlayer_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &FrmMain::cmdExit_Click);
+    connect(mnuExit, &QAction::triggered, this, &FrmMain::mnuExit_Click);
+    connect(mnuslayer, &QAction::triggered, this, &FrmMain::mnuslayer_Click);
+    connect(mnuabout, &QAction::triggered, this, &FrmMain::mnuabout_Click);
+    connect(mnurun, &QAction::triggered, this, &FrmMain::mnurun_Click);
+}
+
+// The close box ends the program as Exit does, so that it never runs on with only a hidden
+// Slayer window left.
+void FrmMain::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    endProgram();
+}
+
+void FrmMain::CmdSlayer_Click()
+{
+    showSingle(m_slayer, this);
+}
+
+void FrmMain::mnuslayer_Click()
+{
+    showSingle(m_slayer, this);
+}
+
+void FrmMain::mnuabout_Click()
+{
+    showSingle(m_about, this);
+}
+
+void FrmMain::mnurun_Click()
+{
+    showMessage(tr("Click on the game type you would like to rate your skills on."),
+                tr("Information"), this);
+}
+
+void FrmMain::cmdExit_Click()
+{
+    endProgram();
+}
+
+void FrmMain::mnuExit_Click()
+{
+    endProgram();
+}

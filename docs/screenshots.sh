@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Regenerates the screenshots under docs/: the program runs under Xvfb with the openbox window
-# manager, driven by the keyboard through xdotool, and the screen is taken with ImageMagick.
-# Needs: xvfb xauth openbox xdotool imagemagick, and a build in build/ (make build).
+# manager, driven through xdotool as a user would, and the screen is taken with ImageMagick.
+# Needs: xvfb xauth openbox xdotool x11-utils imagemagick, and a build (make build).
+# Usage: docs/screenshots.sh [program]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,8 +10,7 @@ program=${1:-build/app/kestrine}
 display=:${SCREENSHOT_DISPLAY:-77}
 out=docs
 
-Xvfb "$display" -screen 0 560x280x24 -nolisten tcp &
-xvfb=$!
+Xvfb "$display" -screen 0 640x600x24 -nolisten tcp &
 trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
 export DISPLAY=$display
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
@@ -26,14 +26,32 @@ wait_for_window() {
     return 1
 }
 
-# Shoots the part of the screen that holds the program's windows.
-shoot() {
+# The window with the frame that the window manager drew around it.
+shoot_window() {
+    local file=$1 window=$2 x y width height left right top bottom
     sleep 0.5
-    import -window root -crop "$2" +repage "$out/$1"
-    echo "wrote $out/$1"
+    eval "$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print "x=" $4}
+        /Absolute upper-left Y/ {print "y=" $4} /Width:/ {print "width=" $2}
+        /Height:/ {print "height=" $2}')"
+    read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS |
+        sed 's/.*= //; s/,//g')
+    import -window root -crop "$((width + left + right))x$((height + top + bottom))+$((x - left))+$((y - top))" \
+        +repage "$out/$file"
+    echo "wrote $out/$file"
 }
 
 "$program" &
+main=$(wait_for_window Kestrine)
+xdotool windowmove --sync "$main" 10 30
+xdotool windowactivate --sync "$main"
+shoot_window main-window.png "$main"
+
+# Out of the way of the next picture.
+xdotool windowmove --sync "$main" 10 300
+xdotool windowactivate --sync "$main"
+
+# Slayer by the keyboard: the focus starts on its button.
+xdotool key space
 slayer=$(wait_for_window Slayer)
 xdotool windowmove --sync "$slayer" 10 30
 xdotool windowactivate --sync "$slayer"
@@ -44,6 +62,22 @@ xdotool type --delay 20 "3"; xdotool key Tab space
 box=$(wait_for_window "Your rank")
 # Beside the window rather than over it, so that the typed numbers show.
 xdotool windowmove --sync "$box" 300 90
-shoot slayer-rank.png 560x280+0+0
+sleep 0.5
+import -window root -crop 560x250+0+0 +repage "$out/slayer-rank.png"
+echo "wrote $out/slayer-rank.png"
 xdotool key Return
-kill %3 2>/dev/null || true
+sleep 0.3
+xdotool key Tab space # Exit hides the Slayer window
+
+# About from the main window's Help menu.
+xdotool windowactivate --sync "$main"
+xdotool mousemove --window "$main" 130 8 click 1
+sleep 0.3
+xdotool key Down Return
+about=$(wait_for_window "About Kestrine")
+xdotool windowmove --sync "$about" 330 30
+shoot_window about-window.png "$about"
+
+xdotool windowactivate --sync "$main"
+xdotool key Tab space # Exit ends the program
+wait %3

@@ -44,9 +44,8 @@ void TestEndToEnd::rateOneMatch()
     QTest::mouseClick(slayer->findChild<QPushButton *>("CmdExit"), Qt::LeftButton);
     QCOMPARE(visibleTopLevelWindows(), QStringList({"FrmMain"}));
 
-    QTimer::singleShot(0, main, [main] {
-        QTest::mouseClick(main->findChild<QPushButton *>("cmdExit"), Qt::LeftButton);
-    });
+    QTimer::singleShot(0, main,
+        [main] { QTest::mouseClick(main->findChild<QPushButton *>("cmdExit"), Qt::LeftButton); });
     QTimer watchdog;
     connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
     watchdog.start(5000);

@@ -33,13 +33,10 @@ private slots:
     void exitEndsProgram();
 
 private:
-    template <typename T = QWidget>
+    template<typename T = QWidget>
     T *control(const char *name) const
     {
-        T *found = m_main->findChild<T *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
+        return findControl<T>(m_main, name);
     }
     QAction *menuItem(const char *name) const { return control<QAction>(name); }
     void press(const QString &command);
@@ -96,11 +93,11 @@ void TestFrmMain::controls_data()
     QTest::addColumn<QRect>("twipsGeometry");
     QTest::addColumn<bool>("enabled");
 
-    auto row = [](const char *name, const char *kind, const char *text, QRect geometry,
-                  bool enabled) {
-        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(kind)
-                            << QString::fromLatin1(text) << geometry << enabled;
-    };
+    auto row
+        = [](const char *name, const char *kind, const char *text, QRect geometry, bool enabled) {
+              QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(kind)
+                                  << QString::fromLatin1(text) << geometry << enabled;
+          };
     row("Label1", "QLabel", "Choose Game Type", {240, 360, 3615, 375}, true);
     row("CmdSlayer", "QPushButton", "Slayer", {480, 720, 1575, 615}, true);
     row("CmdKotH", "QPushButton", "King of the Hill", {2040, 720, 1575, 615}, false);
@@ -129,7 +126,7 @@ void TestFrmMain::controls()
         QCOMPARE(font.pointSizeF(), 12.0);
         QVERIFY(font.bold());
         QCOMPARE(qobject_cast<const QLabel *>(widget)->alignment() & Qt::AlignHorizontal_Mask,
-                 Qt::AlignHCenter);
+            Qt::AlignHCenter);
     } else {
         QCOMPARE(font.pointSizeF(), 8.0);
         QVERIFY(!font.bold());
@@ -164,35 +161,40 @@ void TestFrmMain::menus()
         QVERIFY(menu);
         seen << menu->objectName() + u' ' + menu->title() + u':';
         for (const QAction *item : menu->actions()) {
-            QString entry = item->objectName() + u' ' + (item->isSeparator() ? QStringLiteral("-") : item->text());
+            QString entry = item->objectName() + u' '
+                + (item->isSeparator() ? QStringLiteral("-") : item->text());
             if (!item->isEnabled())
                 entry += u" (disabled)";
             seen << entry;
         }
     }
-    QCOMPARE(seen, QStringList({
-                       "mnufile File:",
-                       "mnuExit Exit",
-                       "mnugames Game Types:",
-                       "mnuslayer Slayer",
-                       "mnuCTF Capture The Flag (disabled)",
-                       "mnuodd Oddball (disabled)",
-                       "mnuKotH King of the Hill (disabled)",
-                       "mnuRace Race (disabled)",
-                       "mnuHelp Help:",
-                       "mnuabout About",
-                       "mnusep -",
-                       "mnurun Running Program",
-                   }));
+    QCOMPARE(seen,
+        QStringList({
+            "mnufile File:",
+            "mnuExit Exit",
+            "mnugames Game Types:",
+            "mnuslayer Slayer",
+            "mnuCTF Capture The Flag (disabled)",
+            "mnuodd Oddball (disabled)",
+            "mnuKotH King of the Hill (disabled)",
+            "mnuRace Race (disabled)",
+            "mnuHelp Help:",
+            "mnuabout About",
+            "mnusep -",
+            "mnurun Running Program",
+        }));
 }
 
 void TestFrmMain::showSlayer_data()
 {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
-    QTest::newRow("button twice") << "CmdSlayer" << "CmdSlayer";
-    QTest::newRow("menu item twice") << "mnuslayer" << "mnuslayer";
-    QTest::newRow("button, then menu item") << "CmdSlayer" << "mnuslayer";
+    QTest::newRow("button twice") << "CmdSlayer"
+                                  << "CmdSlayer";
+    QTest::newRow("menu item twice") << "mnuslayer"
+                                     << "mnuslayer";
+    QTest::newRow("button, then menu item") << "CmdSlayer"
+                                            << "mnuslayer";
 }
 
 // Opens beside the main window without blocking it; pressed again, the same window comes to
@@ -250,14 +252,14 @@ void TestFrmMain::helpText()
     const QList<ShownMessage> shown = m_messages->take();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].text,
-             QStringLiteral("Click on the game type you would like to rate your skills on."));
+        QStringLiteral("Click on the game type you would like to rate your skills on."));
     QCOMPARE(shown[0].caption, QStringLiteral("Information"));
 }
 
 void TestFrmMain::unratedGameTypesDoNothing()
 {
     for (const char *command :
-         {"CmdKotH", "CmdCTF", "CmdRace", "CmdOddball", "mnuCTF", "mnuodd", "mnuKotH", "mnuRace"})
+        {"CmdKotH", "CmdCTF", "CmdRace", "CmdOddball", "mnuCTF", "mnuodd", "mnuKotH", "mnuRace"})
         press(QString::fromLatin1(command));
     QCOMPARE(visibleTopLevelWindows(), QStringList({"FrmMain"}));
     QVERIFY(m_main->findChildren<FrmSlayer *>().isEmpty());
@@ -272,14 +274,17 @@ void TestFrmMain::exitEndsProgram_data()
     QTest::addColumn<bool>("aboutOpen");
     QTest::addColumn<QString>("command");
 
-    QTest::newRow("Slayer never opened, Exit button") << SlayerState::NeverOpened << false << "cmdExit";
+    QTest::newRow("Slayer never opened, Exit button")
+        << SlayerState::NeverOpened << false << "cmdExit";
     QTest::newRow("Slayer visible, Exit button") << SlayerState::Visible << false << "cmdExit";
     QTest::newRow("Slayer hidden, Exit button") << SlayerState::Hidden << false << "cmdExit";
     QTest::newRow("Slayer closed, File Exit") << SlayerState::Closed << false << "mnuExit";
     QTest::newRow("Slayer hidden, File Exit") << SlayerState::Hidden << false << "mnuExit";
-    QTest::newRow("Slayer and About visible, File Exit") << SlayerState::Visible << true << "mnuExit";
+    QTest::newRow("Slayer and About visible, File Exit")
+        << SlayerState::Visible << true << "mnuExit";
     QTest::newRow("Slayer hidden, close box") << SlayerState::Hidden << false << "close box";
-    QTest::newRow("Slayer and About visible, close box") << SlayerState::Visible << true << "close box";
+    QTest::newRow("Slayer and About visible, close box")
+        << SlayerState::Visible << true << "close box";
 }
 
 // The program's event loop ends with code 0 and no question; what main() then destroys takes

@@ -46,10 +46,7 @@ private:
     template<typename T = QWidget>
     T *control(const char *name) const
     {
-        T *found = m_slayer->findChild<T *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
+        return findControl<T>(m_slayer, name);
     }
     QLineEdit *field(const char *name) const { return control<QLineEdit>(name); }
     QStringList fieldTexts() const;

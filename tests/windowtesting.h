@@ -65,6 +65,16 @@ inline void answerNextMessageBox(std::function<void(QMessageBox *)> inspect)
     timer->start();
 }
 
+// A control by its objectName, as a tester finds it; a missing one ends the test run.
+template<typename T = QWidget>
+T *findControl(const QObject *window, const char *name)
+{
+    T *found = window->findChild<T *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no control named %s", name);
+    return found;
+}
+
 inline QStringList visibleTopLevelWindows()
 {
     QStringList names;

@@ -2,6 +2,8 @@
 
 #include <QLayout>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 
 QFont windowFont()
 {
@@ -36,4 +38,19 @@ QWidget *setUpDialogWindow(
     // The frame follows the client area and the menu bar's height, and the user cannot resize it.
     window->layout()->setSizeConstraint(QLayout::SetFixedSize);
     return client;
+}
+
+QMenu *addMenu(QMenuBar *bar, const char *name, const QString &title)
+{
+    QMenu *menu = bar->addMenu(title);
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+QAction *addMenuItem(QMenu *menu, const char *name, const QString &text, bool enabled)
+{
+    QAction *item = menu->addAction(text);
+    item->setObjectName(QString::fromLatin1(name));
+    item->setEnabled(enabled);
+    return item;
 }

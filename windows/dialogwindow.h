@@ -13,7 +13,10 @@
 
 #include <utility>
 
+class QAction;
 class QMainWindow;
+class QMenu;
+class QMenuBar;
 
 inline constexpr Qt::WindowFlags dialogWindowFlags
     = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
@@ -36,6 +39,9 @@ Control *addControl(QWidget *client, const char *name, const QRect &geometry, Ar
     control->setGeometry(geometry);
     return control;
 }
+
+QMenu *addMenu(QMenuBar *bar, const char *name, const QString &title);
+QAction *addMenuItem(QMenu *menu, const char *name, const QString &text, bool enabled = true);
 
 // Creates the window on its first Show; after that, brings the same one to the front.
 template<typename Window>

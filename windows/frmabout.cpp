@@ -17,19 +17,19 @@ frmabout::frmabout(QWidget *parent)
         = setUpDialogWindow(this, tr("About Kestrine"), twipsSize(4680, 3195), Qt::Dialog);
 
     Label2 = addControl<QLabel>(client, "Label2", twipsRect(240, 120, 4215, 1095),
-                                tr("This program is used to rate people in Halo, these ratings "
-                                   "are not to be used in any official game. It is made for fun "
-                                   "and is not connected with Bungie or any official ranking. It "
-                                   "comes with no warranty of any kind."));
+        tr("This program is used to rate people in Halo, these ratings "
+           "are not to be used in any official game. It is made for fun "
+           "and is not connected with Bungie or any official ranking. It "
+           "comes with no warranty of any kind."));
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1 = addControl<QLabel>(client, "Label1", twipsRect(120, 1320, 1935, 375),
-                                tr("Created by: %1").arg(QString::fromUtf8(aboutAuthor)));
+        tr("Created by: %1").arg(QString::fromUtf8(aboutAuthor)));
     Label3 = addControl<QLabel>(client, "Label3", twipsRect(120, 1800, 2055, 375),
-                                tr("Contact: %1").arg(QString::fromUtf8(aboutContact)));
+        tr("Contact: %1").arg(QString::fromUtf8(aboutContact)));
     // Configured texts are shown as they stand, never read as markup.
     Label1->setTextFormat(Qt::PlainText);
     Label3->setTextFormat(Qt::PlainText);
     Label4 = addControl<QLabel>(client, "Label4", twipsRect(240, 2640, 3855, 375),
-                                tr("Halo was made by Bungie; Microsoft owns it."));
+        tr("Halo was made by Bungie; Microsoft owns it."));
 }

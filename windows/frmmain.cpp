@@ -21,21 +21,6 @@ void endProgram()
     QCoreApplication::exit(0);
 }
 
-QAction *addMenuItem(QMenu *menu, const char *name, const QString &text, bool enabled = true)
-{
-    QAction *item = menu->addAction(text);
-    item->setObjectName(QString::fromLatin1(name));
-    item->setEnabled(enabled);
-    return item;
-}
-
-QMenu *addMenu(QMenuBar *bar, const char *name, const QString &title)
-{
-    QMenu *menu = bar->addMenu(title);
-    menu->setObjectName(QString::fromLatin1(name));
-    return menu;
-}
-
 } // namespace
 
 FrmMain::FrmMain(QWidget *parent)
@@ -54,12 +39,12 @@ FrmMain::FrmMain(QWidget *parent)
         client, "CmdKotH", twipsRect(2040, 720, 1575, 615), tr("King of the Hill"));
     CmdCTF = addControl<QPushButton>(
         client, "CmdCTF", twipsRect(480, 1440, 1575, 615), tr("Capture the Flag"));
-    CmdRace = addControl<QPushButton>(
-        client, "CmdRace", twipsRect(2040, 1440, 1575, 615), tr("Race"));
+    CmdRace
+        = addControl<QPushButton>(client, "CmdRace", twipsRect(2040, 1440, 1575, 615), tr("Race"));
     CmdOddball = addControl<QPushButton>(
         client, "CmdOddball", twipsRect(1320, 2160, 1575, 615), tr("Oddball"));
-    cmdExit = addControl<QPushButton>(
-        client, "cmdExit", twipsRect(3120, 3120, 1215, 495), tr("Exit"));
+    cmdExit
+        = addControl<QPushButton>(client, "cmdExit", twipsRect(3120, 3120, 1215, 495), tr("Exit"));
 
     // The other game types are offered but cannot be rated yet.
     for (QPushButton *unrated : {CmdKotH, CmdCTF, CmdRace, CmdOddball})
@@ -120,7 +105,7 @@ void FrmMain::mnuabout_Click()
 void FrmMain::mnurun_Click()
 {
     showMessage(tr("Click on the game type you would like to rate your skills on."),
-                tr("Information"), this);
+        tr("Information"), this);
 }
 
 void FrmMain::cmdExit_Click()

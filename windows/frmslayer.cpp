@@ -53,14 +53,10 @@ FrmSlayer::FrmSlayer(QWidget *parent)
     setTabOrder(CmdExit, CmdClear);
     txtplscore->setFocus();
 
-    mnufile = menuBar()->addMenu(tr("File"));
-    mnufile->setObjectName(QStringLiteral("mnufile"));
-    mnuexit = mnufile->addAction(tr("Exit"));
-    mnuexit->setObjectName(QStringLiteral("mnuexit"));
-    mnuHelp = menuBar()->addMenu(tr("Help"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuslayerrate = mnuHelp->addAction(tr("Running Slayer Rating"));
-    mnuslayerrate->setObjectName(QStringLiteral("mnuslayerrate"));
+    mnufile = addMenu(menuBar(), "mnufile", tr("File"));
+    mnuexit = addMenuItem(mnufile, "mnuexit", tr("Exit"));
+    mnuHelp = addMenu(menuBar(), "mnuHelp", tr("Help"));
+    mnuslayerrate = addMenuItem(mnuHelp, "mnuslayerrate", tr("Running Slayer Rating"));
 
     connect(CmdRank, &QPushButton::clicked, this, &FrmSlayer::CmdRank_Click);
     connect(CmdClear, &QPushButton::clicked, this, &FrmSlayer::CmdClear_Click);

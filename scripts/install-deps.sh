@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
-# Installs through apt-get what building and testing Kestrine needs and this machine lacks.
+# Installs through apt-get what Kestrine needs for the given tasks and this machine lacks.
 # Quiet and quick when everything is there already.
+# Usage: scripts/install-deps.sh build|test|package ...
 set -euo pipefail
 
-packages=(g++ cmake ninja-build qt6-base-dev fonts-dejavu-core)
+packages=()
+for task in "$@"; do
+    case $task in
+    build) packages+=(g++ cmake ninja-build qt6-base-dev fonts-dejavu-core) ;;
+    test) packages+=(desktop-file-utils appstream xvfb xauth openbox x11-utils) ;;
+    package) packages+=(dpkg-dev file) ;;
+    *) echo "unknown task: $task" >&2; exit 2 ;;
+    esac
+done
 
 missing=()
 for package in "${packages[@]}"; do

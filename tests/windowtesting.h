@@ -46,20 +46,23 @@ private:
     QList<ShownMessage> m_messages;
 };
 
-// Waits, inside the modal loop that is about to start, for the message box, hands it to `inspect`
-// and then presses its OK button as a user would.
-inline void answerNextMessageBox(std::function<void(QMessageBox *)> inspect)
+// Waits, inside the modal loop that is about to start, until the message box has the keyboard,
+// hands it to `inspect` and then answers it as a user would: a click on OK, or the given key.
+inline void answerNextMessageBox(
+    std::function<void(QMessageBox *)> inspect, Qt::Key key = Qt::Key_unknown)
 {
     auto *timer = new QTimer;
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, inspect = std::move(inspect)] {
+    QObject::connect(timer, &QTimer::timeout, [timer, key, inspect = std::move(inspect)] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
+        if (!box || QApplication::activeWindow() != box)
             return;
-        timer->deleteLater();
         timer->stop();
+        timer->deleteLater();
         inspect(box);
-        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+        if (key != Qt::Key_unknown)
+            QTest::keyClick(QApplication::focusWidget(), key);
+        else if (QAbstractButton *ok = box->button(QMessageBox::Ok))
             QTest::mouseClick(ok, Qt::LeftButton);
     });
     timer->start();

@@ -23,6 +23,14 @@ QFont boldWindowFont(qreal pointSize)
     return font;
 }
 
+QIcon windowIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icons/kestrine-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 QWidget *setUpDialogWindow(
     QMainWindow *window, const QString &caption, QSize clientSize, Qt::WindowType type)
 {
@@ -30,6 +38,7 @@ QWidget *setUpDialogWindow(
         type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     window->setWindowTitle(caption);
     window->setFont(windowFont());
+    window->setWindowIcon(windowIcon());
 
     auto *client = new QWidget(window);
     client->setObjectName(QStringLiteral("client"));

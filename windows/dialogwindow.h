@@ -5,6 +5,7 @@
 // rule that each window exists at most once.
 
 #include <QFont>
+#include <QIcon>
 #include <QPointer>
 #include <QRect>
 #include <QSize>
@@ -18,16 +19,16 @@ class QMainWindow;
 class QMenu;
 class QMenuBar;
 
-inline constexpr Qt::WindowFlags dialogWindowFlags
-    = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-
 // The font the windows were drawn for, or a sans-serif stand-in at a size that fits the same
 // boxes. Set on each window so that the desktop's default size never decides whether a text fits.
 QFont windowFont();
 QFont boldWindowFont(qreal pointSize);
 
-// Gives the window its frame and font and returns its client area, which the window owns. A
-// Qt::Dialog belongs to its parent window; a Qt::Window stands on its own.
+// The program's icon, for each of its windows.
+QIcon windowIcon();
+
+// Gives the window its frame, font and icon and returns its client area, which the window owns.
+// A Qt::Dialog belongs to its parent window; a Qt::Window stands on its own.
 QWidget *setUpDialogWindow(QMainWindow *window, const QString &caption, QSize clientSize,
     Qt::WindowType type = Qt::Window);
 

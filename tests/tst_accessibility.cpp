@@ -1,0 +1,168 @@
+#include "frmmain.h"
+#include "windowtesting.h"
+
+#include <QAccessible>
+#include <QMenu>
+
+// What a screen reader learns of every control of the three windows, as Qt's accessibility
+// layer hands it on to AT-SPI: the role, the name and whether it can be used.
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void controls_data();
+    void controls();
+    void messageBox();
+
+private:
+    static QAccessibleInterface *menuItemInterface(QAction *action);
+
+    FrmMain *m_main = nullptr;
+};
+
+// A menu item is reached through its menu, as a screen reader walks to it.
+QAccessibleInterface *TestAccessibility::menuItemInterface(QAction *action)
+{
+    for (QObject *owner : action->associatedObjects()) {
+        auto *menu = qobject_cast<QMenu *>(owner);
+        QAccessibleInterface *menuInterface = menu ? QAccessible::queryAccessibleInterface(menu)
+                                                   : nullptr;
+        for (int i = 0; menuInterface && i < menuInterface->childCount(); ++i) {
+            if (menuInterface->child(i)->object() == action)
+                return menuInterface->child(i);
+        }
+    }
+    return nullptr;
+}
+
+// All three windows open at once, the way a user opens them.
+void TestAccessibility::initTestCase()
+{
+    m_main = new FrmMain;
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main));
+    findControl<QAction>(m_main, "mnuslayer")->trigger();
+    findControl<QAction>(m_main, "mnuabout")->trigger();
+    QCOMPARE(visibleTopLevelWindows(), QStringList({"FrmMain", "FrmSlayer", "frmabout"}));
+}
+
+void TestAccessibility::cleanupTestCase()
+{
+    delete m_main;
+}
+
+void TestAccessibility::controls_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("accessibleName");
+    QTest::addColumn<bool>("disabled");
+
+    const auto window = QAccessible::Window;
+    const auto label = QAccessible::StaticText;
+    const auto button = QAccessible::Button;
+    const auto field = QAccessible::EditableText;
+    const auto item = QAccessible::MenuItem;
+    auto row = [](const char *window, const char *name, QAccessible::Role role,
+                  const char *accessibleName, bool disabled = false) {
+        QTest::addRow("%s %s", window, name) << QString::fromLatin1(window) << QString::fromLatin1(name)
+                                             << role << QString::fromLatin1(accessibleName) << disabled;
+    };
+
+    row("FrmMain", "FrmMain", window, "Kestrine");
+    row("FrmMain", "Label1", label, "Choose Game Type");
+    row("FrmMain", "CmdSlayer", button, "Slayer");
+    row("FrmMain", "CmdKotH", button, "King of the Hill", true);
+    row("FrmMain", "CmdCTF", button, "Capture the Flag", true);
+    row("FrmMain", "CmdRace", button, "Race", true);
+    row("FrmMain", "CmdOddball", button, "Oddball", true);
+    row("FrmMain", "cmdExit", button, "Exit");
+    row("FrmMain", "mnuExit", item, "Exit");
+    row("FrmMain", "mnuslayer", item, "Slayer");
+    row("FrmMain", "mnuCTF", item, "Capture The Flag", true);
+    row("FrmMain", "mnuodd", item, "Oddball", true);
+    row("FrmMain", "mnuKotH", item, "King of the Hill", true);
+    row("FrmMain", "mnuRace", item, "Race", true);
+    row("FrmMain", "mnuabout", item, "About");
+    row("FrmMain", "mnusep", QAccessible::Separator, "", true);
+    row("FrmMain", "mnurun", item, "Running Program");
+
+    row("FrmSlayer", "FrmSlayer", window, "Slayer");
+    row("FrmSlayer", "Label5", label, "Enter Information");
+    row("FrmSlayer", "Label1", label, "Player Score");
+    row("FrmSlayer", "txtplscore", field, "Player Score");
+    row("FrmSlayer", "CmdClear", button, "Clear");
+    row("FrmSlayer", "Label2", label, "Max Score");
+    row("FrmSlayer", "cbomax", field, "Max Score");
+    row("FrmSlayer", "Label3", label, "Kills");
+    row("FrmSlayer", "txtkills", field, "Kills");
+    row("FrmSlayer", "Label4", label, "Deaths");
+    row("FrmSlayer", "txtdeaths", field, "Deaths");
+    row("FrmSlayer", "CmdRank", button, "Rank Me");
+    row("FrmSlayer", "CmdExit", button, "Exit");
+    row("FrmSlayer", "mnuexit", item, "Exit");
+    row("FrmSlayer", "mnuslayerrate", item, "Running Slayer Rating");
+
+    row("frmabout", "frmabout", window, "About Kestrine");
+    row("frmabout", "Label2", label,
+        "This program is used to rate people in Halo, these ratings are not to be used in any "
+        "official game. It is made for fun and is not connected with Bungie or any official "
+        "ranking. It comes with no warranty of any kind.");
+    row("frmabout", "Label1", label, "Created by: its authors");
+    row("frmabout", "Label3", label, "Contact: not given");
+    row("frmabout", "Label4", label, "Halo was made by Bungie; Microsoft owns it.");
+}
+
+void TestAccessibility::controls()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, accessibleName);
+    QFETCH(bool, disabled);
+
+    QObject *top = window == u"FrmMain" ? static_cast<QObject *>(m_main)
+                                         : m_main->findChild<QWidget *>(window);
+    QVERIFY(top);
+    QObject *object = top->objectName() == name ? top : top->findChild<QObject *>(name);
+    QVERIFY2(object, qPrintable(name));
+    auto *action = qobject_cast<QAction *>(object);
+    QAccessibleInterface *accessible
+        = action ? menuItemInterface(action) : QAccessible::queryAccessibleInterface(object);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), role);
+    QCOMPARE(accessible->text(QAccessible::Name), accessibleName);
+    QCOMPARE(bool(accessible->state().disabled), disabled);
+    if (!action)
+        QVERIFY(!accessible->state().invisible);
+}
+
+// The box is announced as an alert with its caption as name and its text as value.
+void TestAccessibility::messageBox()
+{
+    QAccessible::Role role = QAccessible::NoRole;
+    QString name;
+    QString value;
+    QStringList buttons;
+    answerNextMessageBox([&](QMessageBox *box) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
+        role = accessible->role();
+        name = accessible->text(QAccessible::Name);
+        value = accessible->text(QAccessible::Value);
+        for (QAbstractButton *button : box->buttons())
+            buttons << QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
+    });
+    findControl<QAction>(m_main, "mnurun")->trigger();
+
+    QCOMPARE(role, QAccessible::AlertMessage);
+    QCOMPARE(name, QStringLiteral("Information"));
+    QCOMPARE(value, QStringLiteral("Click on the game type you would like to rate your skills on."));
+    QCOMPARE(buttons, QStringList({"OK"}));
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

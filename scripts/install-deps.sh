@@ -8,7 +8,8 @@ packages=()
 for task in "$@"; do
     case $task in
     build) packages+=(g++ cmake ninja-build qt6-base-dev fonts-dejavu-core) ;;
-    test) packages+=(desktop-file-utils appstream xvfb xauth openbox x11-utils) ;;
+    test) packages+=(desktop-file-utils appstream xvfb xauth openbox x11-utils
+        dbus-daemon at-spi2-core python3-pyatspi) ;;
     package) packages+=(dpkg-dev file) ;;
     *) echo "unknown task: $task" >&2; exit 2 ;;
     esac

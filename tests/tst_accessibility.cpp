@@ -28,8 +28,8 @@ QAccessibleInterface *TestAccessibility::menuItemInterface(QAction *action)
 {
     for (QObject *owner : action->associatedObjects()) {
         auto *menu = qobject_cast<QMenu *>(owner);
-        QAccessibleInterface *menuInterface = menu ? QAccessible::queryAccessibleInterface(menu)
-                                                   : nullptr;
+        QAccessibleInterface *menuInterface
+            = menu ? QAccessible::queryAccessibleInterface(menu) : nullptr;
         for (int i = 0; menuInterface && i < menuInterface->childCount(); ++i) {
             if (menuInterface->child(i)->object() == action)
                 return menuInterface->child(i);
@@ -68,9 +68,10 @@ void TestAccessibility::controls_data()
     const auto field = QAccessible::EditableText;
     const auto item = QAccessible::MenuItem;
     auto row = [](const char *window, const char *name, QAccessible::Role role,
-                  const char *accessibleName, bool disabled = false) {
-        QTest::addRow("%s %s", window, name) << QString::fromLatin1(window) << QString::fromLatin1(name)
-                                             << role << QString::fromLatin1(accessibleName) << disabled;
+                   const char *accessibleName, bool disabled = false) {
+        QTest::addRow("%s %s", window, name)
+            << QString::fromLatin1(window) << QString::fromLatin1(name) << role
+            << QString::fromLatin1(accessibleName) << disabled;
     };
 
     row("FrmMain", "FrmMain", window, "Kestrine");
@@ -126,7 +127,7 @@ void TestAccessibility::controls()
     QFETCH(bool, disabled);
 
     QObject *top = window == u"FrmMain" ? static_cast<QObject *>(m_main)
-                                         : m_main->findChild<QWidget *>(window);
+                                        : m_main->findChild<QWidget *>(window);
     QVERIFY(top);
     QObject *object = top->objectName() == name ? top : top->findChild<QObject *>(name);
     QVERIFY2(object, qPrintable(name));
@@ -160,7 +161,8 @@ void TestAccessibility::messageBox()
 
     QCOMPARE(role, QAccessible::AlertMessage);
     QCOMPARE(name, QStringLiteral("Information"));
-    QCOMPARE(value, QStringLiteral("Click on the game type you would like to rate your skills on."));
+    QCOMPARE(
+        value, QStringLiteral("Click on the game type you would like to rate your skills on."));
     QCOMPARE(buttons, QStringList({"OK"}));
 }
 

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Runs atspi_road.py against the program in a D-Bus session of its own, where the AT-SPI bus
+# starts on demand. Exits 77, which CTest counts as skipped, where a part of it is not installed.
+# Usage: tests/atspi-session.sh PROGRAM  (inside an X session)
+set -euo pipefail
+
+missing=()
+command -v dbus-run-session >/dev/null || missing+=("dbus-run-session (dbus-daemon)")
+[[ -x /usr/libexec/at-spi-bus-launcher ]] || missing+=("the AT-SPI bus (at-spi2-core)")
+[[ -x /usr/bin/python3 ]] || missing+=("Debian's python3")
+if ((${#missing[@]})); then
+    echo "SKIP: not installed: ${missing[*]} (make test installs them)"
+    exit 77
+fi
+exec dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/atspi_road.py" "$@"

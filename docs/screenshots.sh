@@ -2,15 +2,19 @@
 # Regenerates the screenshots under docs/: the program runs under Xvfb with the openbox window
 # manager, driven through xdotool as a user would, and the screen is taken with ImageMagick.
 # Needs: xvfb xauth openbox xdotool x11-utils imagemagick, and a build (make build).
-# Usage: docs/screenshots.sh [program]
+# Usage: docs/screenshots.sh [program]; SCALE=2 takes them at twice the scale, as name@2x.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 program=${1:-build/app/kestrine}
 display=:${SCREENSHOT_DISPLAY:-77}
 out=docs
+scale=${SCALE:-1}
+suffix=$([[ $scale == 1 ]] || echo "@${scale}x")
+export QT_SCALE_FACTOR=$scale
+px() { echo $(($1 * scale)); } # screen pixels from pixels at 100 %
 
-Xvfb "$display" -screen 0 640x600x24 -nolisten tcp &
+Xvfb "$display" -screen 0 "$(px 640)x$(px 600)x24" -nolisten tcp &
 trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
 export DISPLAY=$display
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
@@ -28,7 +32,7 @@ wait_for_window() {
 
 # The window with the frame that the window manager drew around it.
 shoot_window() {
-    local file=$1 window=$2 x y width height left right top bottom
+    local file=${1%.png}$suffix.png window=$2 x y width height left right top bottom
     sleep 0.5
     eval "$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print "x=" $4}
         /Absolute upper-left Y/ {print "y=" $4} /Width:/ {print "width=" $2}
@@ -42,18 +46,18 @@ shoot_window() {
 
 "$program" &
 main=$(wait_for_window Kestrine)
-xdotool windowmove --sync "$main" 10 30
+xdotool windowmove --sync "$main" "$(px 10)" "$(px 30)"
 xdotool windowactivate --sync "$main"
 shoot_window main-window.png "$main"
 
 # Out of the way of the next picture.
-xdotool windowmove --sync "$main" 10 300
+xdotool windowmove --sync "$main" "$(px 10)" "$(px 30)"0
 xdotool windowactivate --sync "$main"
 
 # Slayer by the keyboard: the focus starts on its button.
 xdotool key space
 slayer=$(wait_for_window Slayer)
-xdotool windowmove --sync "$slayer" 10 30
+xdotool windowmove --sync "$slayer" "$(px 10)" "$(px 30)"
 xdotool windowactivate --sync "$slayer"
 xdotool type --delay 20 "20"; xdotool key Tab
 xdotool type --delay 20 "25"; xdotool key Tab
@@ -61,21 +65,21 @@ xdotool type --delay 20 "22"; xdotool key Tab
 xdotool type --delay 20 "3"; xdotool key Tab space
 box=$(wait_for_window "Your rank")
 # Beside the window rather than over it, so that the typed numbers show.
-xdotool windowmove --sync "$box" 300 90
+xdotool windowmove --sync "$box" "$(px 300)" "$(px 90)"
 sleep 0.5
-import -window root -crop 560x250+0+0 +repage "$out/slayer-rank.png"
-echo "wrote $out/slayer-rank.png"
+import -window root -crop "$(px 560)x$(px 250)+0+0" +repage "$out/slayer-rank$suffix.png"
+echo "wrote $out/slayer-rank$suffix.png"
 xdotool key Return
 sleep 0.3
 xdotool key Tab space # Exit hides the Slayer window
 
 # About from the main window's Help menu.
 xdotool windowactivate --sync "$main"
-xdotool mousemove --window "$main" 130 8 click 1
+xdotool mousemove --window "$main" "$(px 130)" "$(px 8)" click 1
 sleep 0.3
 xdotool key Down Return
 about=$(wait_for_window "About Kestrine")
-xdotool windowmove --sync "$about" 330 30
+xdotool windowmove --sync "$about" "$(px 330)" "$(px 30)"
 shoot_window about-window.png "$about"
 
 xdotool windowactivate --sync "$main"

@@ -22,6 +22,8 @@ frmabout::frmabout(QWidget *parent)
            "and is not connected with Bungie or any official ranking. It "
            "comes with no warranty of any kind."));
     Label2->setWordWrap(true);
+    // Wrapped lines stop short of the box's right edge instead of running onto it.
+    Label2->setContentsMargins(0, 0, 2, 0);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1 = addControl<QLabel>(client, "Label1", twipsRect(120, 1320, 1935, 375),
         tr("Created by: %1").arg(QString::fromUtf8(aboutAuthor)));

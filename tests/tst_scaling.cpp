@@ -1,0 +1,170 @@
+#include "frmabout.h"
+#include "frmmain.h"
+#include "frmslayer.h"
+#include "windowtesting.h"
+
+#include <QPainter>
+#include <QScreen>
+
+// Each window as it is drawn at the display scale that QT_SCALE_FACTOR sets (the suite runs this
+// at 1, 1.5 and 2), and under a desktop font larger than the default. Text fit is judged on the
+// drawn pixels, not on font metrics, since hinting differs from one scale to the next.
+class TestScaling : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void windowKeepsProportions_data();
+    void windowKeepsProportions();
+    void textsInsideControls_data();
+    void textsInsideControls();
+    void largerDesktopFont();
+
+private:
+    QMainWindow *window(const QString &name) const;
+
+    FrmMain *m_main = nullptr;
+};
+
+void TestScaling::initTestCase()
+{
+    qInfo("display scale %g", QGuiApplication::primaryScreen()->devicePixelRatio());
+    m_main = new FrmMain;
+    m_main->show();
+    findControl<QAction>(m_main, "mnuslayer")->trigger();
+    findControl<QAction>(m_main, "mnuabout")->trigger();
+    for (const char *name : {"FrmMain", "FrmSlayer", "frmabout"})
+        QVERIFY(QTest::qWaitForWindowExposed(window(QString::fromLatin1(name))));
+}
+
+void TestScaling::cleanupTestCase()
+{
+    delete m_main;
+}
+
+QMainWindow *TestScaling::window(const QString &name) const
+{
+    return name == u"FrmMain" ? m_main : m_main->findChild<QMainWindow *>(name);
+}
+
+void TestScaling::windowKeepsProportions_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("clientTwips");
+    QTest::newRow("main") << "FrmMain" << QSize(4395, 3660);
+    QTest::newRow("Slayer") << "FrmSlayer" << QSize(3960, 2790);
+    QTest::newRow("About") << "frmabout" << QSize(4680, 3195);
+}
+
+// The client area keeps its size in device-independent pixels and is drawn that many times the
+// scale in pixels of the display.
+void TestScaling::windowKeepsProportions()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, clientTwips);
+
+    QWidget *client = window(name)->centralWidget();
+    QCOMPARE(client->size(), clientTwips / 15);
+    const qreal scale = client->devicePixelRatioF();
+    const QImage drawn = client->grab().toImage();
+    QCOMPARE(drawn.devicePixelRatio(), scale);
+    QVERIFY(qAbs(drawn.width() - client->width() * scale) <= 1);
+    QVERIFY(qAbs(drawn.height() - client->height() * scale) <= 1);
+}
+
+void TestScaling::textsInsideControls_data()
+{
+    QTest::addColumn<QString>("windowName");
+    QTest::addColumn<QString>("name");
+    const struct
+    {
+        const char *window;
+        QStringList controls;
+    } windows[] = {
+        {"FrmMain", {"Label1", "CmdSlayer", "CmdKotH", "CmdCTF", "CmdRace", "CmdOddball", "cmdExit"}},
+        {"FrmSlayer",
+         {"Label5", "Label1", "Label2", "Label3", "Label4", "CmdClear", "CmdRank", "CmdExit"}},
+        {"frmabout", {"Label2", "Label1", "Label3", "Label4"}},
+    };
+    for (const auto &entry : windows) {
+        for (const QString &control : entry.controls)
+            QTest::addRow("%s %s", entry.window, qPrintable(control))
+                << QString::fromLatin1(entry.window) << control;
+    }
+}
+
+// The pixels that the text adds to its control lie inside the room the control gives it.
+void TestScaling::textsInsideControls()
+{
+    QFETCH(QString, windowName);
+    QFETCH(QString, name);
+
+    QWidget *control = window(windowName)->findChild<QWidget *>(name);
+    QVERIFY(control);
+    auto *label = qobject_cast<QLabel *>(control);
+    auto *button = qobject_cast<QPushButton *>(control);
+    const QString text = controlText(control);
+
+    const QImage withText = control->grab().toImage();
+    label ? label->setText(QString()) : button->setText(QString());
+    const QImage withoutText = control->grab().toImage();
+    label ? label->setText(text) : button->setText(text);
+    QCOMPARE(withText.size(), withoutText.size());
+
+    QRect ink;
+    for (int y = 0; y < withText.height(); ++y) {
+        for (int x = 0; x < withText.width(); ++x) {
+            if (withText.pixel(x, y) != withoutText.pixel(x, y))
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY2(!ink.isEmpty(), "the text draws nothing");
+
+    QRect room = control->contentsRect();
+    if (button) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = text;
+        room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    }
+    const qreal scale = withText.devicePixelRatio();
+    const QRect roomPixels(QPoint(qFloor(room.left() * scale), qFloor(room.top() * scale)),
+                           QPoint(qCeil((room.right() + 1) * scale) - 1,
+                                  qCeil((room.bottom() + 1) * scale) - 1));
+    // Left-aligned text may start on the first column; anywhere else, ink on the control's
+    // border means the text ran into it.
+    const QRect inner = withText.rect().adjusted(0, 1, -1, -1);
+    const QString where = QStringLiteral("%1: ink %2,%3 %4x%5 outside %6,%7 %8x%9")
+                              .arg(text)
+                              .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())
+                              .arg(roomPixels.x()).arg(roomPixels.y())
+                              .arg(roomPixels.width()).arg(roomPixels.height());
+    QVERIFY2(roomPixels.contains(ink) && inner.contains(ink), qPrintable(where));
+}
+
+// The windows set their fonts themselves, so a desktop whose font is a step larger than the
+// default changes none of them.
+void TestScaling::largerDesktopFont()
+{
+    const QFont desktop = QApplication::font();
+    QFont larger = desktop;
+    larger.setPointSizeF(desktop.pointSizeF() + 1);
+    QApplication::setFont(larger);
+
+    FrmMain main;
+    main.show();
+    findControl<QAction>(&main, "mnuslayer")->trigger();
+    findControl<QAction>(&main, "mnuabout")->trigger();
+    for (QMainWindow *each : {static_cast<QMainWindow *>(&main),
+                              static_cast<QMainWindow *>(main.findChild<FrmSlayer *>()),
+                              static_cast<QMainWindow *>(main.findChild<frmabout *>())}) {
+        QCOMPARE(each->font().pointSizeF(), 8.0);
+        QCOMPARE(clippedTexts(each), QStringList());
+    }
+    QApplication::setFont(desktop);
+}
+
+QTEST_MAIN(TestScaling)
+#include "tst_scaling.moc"

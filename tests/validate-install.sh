@@ -34,6 +34,8 @@ appstreamcli validate --no-net "$usr/$metainfo" || fail "appstreamcli validate $
 entry() { sed -n "s/^$1=//p" "$usr/$desktop"; }
 [[ $(entry Exec) == kestrine ]] || fail "Exec is '$(entry Exec)', not the installed kestrine"
 [[ $(entry Icon) == "$id" ]] || fail "Icon is '$(entry Icon)', not $id"
+# X11 task bars match windows to the entry by their WM_CLASS, which Qt takes from the executable.
+[[ $(entry StartupWMClass) == kestrine ]] || fail "StartupWMClass is not the executable's name"
 [[ $(entry Terminal) == false ]] || fail "Terminal is not false"
 [[ $(entry Categories) == Game\;* ]] || fail "Categories do not start with Game;"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$usr/$metainfo" ||

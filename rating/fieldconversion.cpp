@@ -65,6 +65,30 @@ std::optional<std::int16_t> convertField(std::string_view text)
     return static_cast<std::int16_t>(value);
 }
 
+std::variant<SlayerScores, SlayerField> convertFields(const SlayerFieldTexts &texts)
+{
+    const struct
+    {
+        SlayerField field;
+        std::string_view text;
+        std::int16_t SlayerScores::*score;
+    } inReadingOrder[] = {
+        {SlayerField::Kills, texts.kills, &SlayerScores::kills},
+        {SlayerField::MaxScore, texts.maxScore, &SlayerScores::maxScore},
+        {SlayerField::Deaths, texts.deaths, &SlayerScores::deaths},
+        {SlayerField::PlayerScore, texts.playerScore, &SlayerScores::playerScore},
+    };
+
+    SlayerScores scores;
+    for (const auto &entry : inReadingOrder) {
+        const auto value = convertField(entry.text);
+        if (!value)
+            return entry.field;
+        scores.*entry.score = *value;
+    }
+    return scores;
+}
+
 std::string fieldWarning(std::string_view label)
 {
     // No-break spaces keep the range on one line where the message box wraps the text.

@@ -83,9 +83,10 @@ void TestScaling::textsInsideControls_data()
         const char *window;
         QStringList controls;
     } windows[] = {
-        {"FrmMain", {"Label1", "CmdSlayer", "CmdKotH", "CmdCTF", "CmdRace", "CmdOddball", "cmdExit"}},
+        {"FrmMain",
+            {"Label1", "CmdSlayer", "CmdKotH", "CmdCTF", "CmdRace", "CmdOddball", "cmdExit"}},
         {"FrmSlayer",
-         {"Label5", "Label1", "Label2", "Label3", "Label4", "CmdClear", "CmdRank", "CmdExit"}},
+            {"Label5", "Label1", "Label2", "Label3", "Label4", "CmdClear", "CmdRank", "CmdExit"}},
         {"frmabout", {"Label2", "Label1", "Label3", "Label4"}},
     };
     for (const auto &entry : windows) {
@@ -131,16 +132,20 @@ void TestScaling::textsInsideControls()
     }
     const qreal scale = withText.devicePixelRatio();
     const QRect roomPixels(QPoint(qFloor(room.left() * scale), qFloor(room.top() * scale)),
-                           QPoint(qCeil((room.right() + 1) * scale) - 1,
-                                  qCeil((room.bottom() + 1) * scale) - 1));
+        QPoint(qCeil((room.right() + 1) * scale) - 1, qCeil((room.bottom() + 1) * scale) - 1));
     // Left-aligned text may start on the first column; anywhere else, ink on the control's
     // border means the text ran into it.
     const QRect inner = withText.rect().adjusted(0, 1, -1, -1);
     const QString where = QStringLiteral("%1: ink %2,%3 %4x%5 outside %6,%7 %8x%9")
                               .arg(text)
-                              .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())
-                              .arg(roomPixels.x()).arg(roomPixels.y())
-                              .arg(roomPixels.width()).arg(roomPixels.height());
+                              .arg(ink.x())
+                              .arg(ink.y())
+                              .arg(ink.width())
+                              .arg(ink.height())
+                              .arg(roomPixels.x())
+                              .arg(roomPixels.y())
+                              .arg(roomPixels.width())
+                              .arg(roomPixels.height());
     QVERIFY2(roomPixels.contains(ink) && inner.contains(ink), qPrintable(where));
 }
 
@@ -158,8 +163,8 @@ void TestScaling::largerDesktopFont()
     findControl<QAction>(&main, "mnuslayer")->trigger();
     findControl<QAction>(&main, "mnuabout")->trigger();
     for (QMainWindow *each : {static_cast<QMainWindow *>(&main),
-                              static_cast<QMainWindow *>(main.findChild<FrmSlayer *>()),
-                              static_cast<QMainWindow *>(main.findChild<frmabout *>())}) {
+             static_cast<QMainWindow *>(main.findChild<FrmSlayer *>()),
+             static_cast<QMainWindow *>(main.findChild<frmabout *>())}) {
         QCOMPARE(each->font().pointSizeF(), 8.0);
         QCOMPARE(clippedTexts(each), QStringList());
     }

@@ -147,7 +147,7 @@ inline void verifyDialogFrame(
 {
     QCOMPARE(window->windowTitle(), caption);
     QCOMPARE(window->windowIcon().availableSizes(),
-             QList<QSize>({{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
+        QList<QSize>({{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
     const Qt::WindowFlags flags = window->windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));

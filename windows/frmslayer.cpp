@@ -67,34 +67,34 @@ FrmSlayer::FrmSlayer(QWidget *parent)
 
 void FrmSlayer::CmdRank_Click()
 {
-    struct Field
-    {
-        QLineEdit *edit;
-        const QLabel *label;
-        std::int16_t SlayerScores::*score;
-    };
-    // The order in which the fields are read, and so the first bad one that is reported.
-    const Field fields[] = {
-        {txtkills, Label3, &SlayerScores::kills},
-        {cbomax, Label2, &SlayerScores::maxScore},
-        {txtdeaths, Label4, &SlayerScores::deaths},
-        {txtplscore, Label1, &SlayerScores::playerScore},
-    };
+    const std::string player = txtplscore->text().toStdString();
+    const std::string max = cbomax->text().toStdString();
+    const std::string kills = txtkills->text().toStdString();
+    const std::string deaths = txtdeaths->text().toStdString();
+    const auto converted = convertFields({player, max, kills, deaths});
 
-    SlayerScores scores;
-    for (const Field &field : fields) {
-        const auto value = convertField(field.edit->text().toStdString());
-        if (!value) {
-            showMessage(QString::fromStdString(fieldWarning(field.label->text().toStdString())),
-                QString::fromUtf8(warningCaption), this);
-            field.edit->setFocus(Qt::OtherFocusReason);
-            field.edit->selectAll();
-            return;
-        }
-        scores.*field.score = *value;
+    if (const auto *bad = std::get_if<SlayerField>(&converted)) {
+        const auto [edit, label] = [&]() -> std::pair<QLineEdit *, const QLabel *> {
+            switch (*bad) {
+            case SlayerField::Kills:
+                return {txtkills, Label3};
+            case SlayerField::MaxScore:
+                return {cbomax, Label2};
+            case SlayerField::Deaths:
+                return {txtdeaths, Label4};
+            case SlayerField::PlayerScore:
+                break;
+            }
+            return {txtplscore, Label1};
+        }();
+        showMessage(QString::fromStdString(fieldWarning(label->text().toStdString())),
+            QString::fromUtf8(warningCaption), this);
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+        return;
     }
 
-    if (const RankOutcome outcome = rateSlayer(scores))
+    if (const RankOutcome outcome = rateSlayer(std::get<SlayerScores>(converted)))
         showMessage(
             QString::fromStdString(outcome->text), QString::fromStdString(outcome->caption), this);
 }

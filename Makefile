@@ -5,7 +5,11 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: run test package build format clean
+SANITIZE_DIR ?= build-sanitize
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+
+.PHONY: run test package sanitize fuzz build format clean
 
 run: build
 	$(BUILD_DIR)/app/kestrine
@@ -18,6 +22,25 @@ test: build
 package: build
 	@scripts/install-deps.sh package
 	cd $(BUILD_DIR) && cpack
+
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer; any report fails it.
+sanitize:
+	@scripts/install-deps.sh build test
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTRINE_SANITIZE=ON
+	cmake --build $(SANITIZE_DIR) --parallel $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
+	UBSAN_OPTIONS=print_stacktrace=1 \
+	ctest --test-dir $(SANITIZE_DIR) --output-on-failure --parallel $(JOBS)
+
+# The field conversion and the rating under libFuzzer for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=3600
+# for a long run). New inputs go to $(FUZZ_DIR)/corpus, findings to $(FUZZ_DIR)/.
+fuzz:
+	@scripts/install-deps.sh build fuzz
+	cmake -S fuzz -B $(FUZZ_DIR) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(FUZZ_DIR)
+	mkdir -p $(FUZZ_DIR)/corpus
+	$(FUZZ_DIR)/fuzz_rating -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -artifact_prefix=$(FUZZ_DIR)/ $(FUZZ_DIR)/corpus fuzz/corpus
 
 build: $(BUILD_DIR)/build.ninja
 	cmake --build $(BUILD_DIR) --parallel $(JOBS)

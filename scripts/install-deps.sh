@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs through apt-get what Kestrine needs for the given tasks and this machine lacks.
 # Quiet and quick when everything is there already.
-# Usage: scripts/install-deps.sh build|test|package ...
+# Usage: scripts/install-deps.sh build|test|package|fuzz ...
 set -euo pipefail
 
 packages=()
@@ -11,6 +11,7 @@ for task in "$@"; do
     test) packages+=(desktop-file-utils appstream xvfb xauth openbox x11-utils
         dbus-daemon at-spi2-core python3-pyatspi) ;;
     package) packages+=(dpkg-dev file) ;;
+    fuzz) packages+=(clang libclang-rt-14-dev) ;;
     *) echo "unknown task: $task" >&2; exit 2 ;;
     esac
 done

@@ -41,6 +41,7 @@ QAccessibleInterface *TestAccessibility::menuItemInterface(QAction *action)
 // All three windows open at once, the way a user opens them.
 void TestAccessibility::initTestCase()
 {
+    quietOffscreenPlatform();
     m_main = new FrmMain;
     m_main->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_main));

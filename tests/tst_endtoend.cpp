@@ -9,8 +9,14 @@ class TestEndToEnd : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void rateOneMatch();
 };
+
+void TestEndToEnd::initTestCase()
+{
+    quietOffscreenPlatform();
+}
 
 void TestEndToEnd::rateOneMatch()
 {

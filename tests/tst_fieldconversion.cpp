@@ -9,6 +9,8 @@ class TestFieldConversion : public QObject
 private slots:
     void convertField_data();
     void convertField();
+    void everyWholeNumber();
+    void everyHalf();
 };
 
 void TestFieldConversion::convertField_data()
@@ -87,6 +89,35 @@ void TestFieldConversion::convertField()
     QCOMPARE(converted.has_value(), accepted);
     if (accepted)
         QCOMPARE(int(*converted), value);
+}
+
+// Cheap enough to try them all: every number of the range, typed as a whole number, is itself.
+void TestFieldConversion::everyWholeNumber()
+{
+    QStringList wrong;
+    for (int n = -32768; n <= 32767; ++n) {
+        const auto converted = ::convertField(std::to_string(n));
+        if (!converted || *converted != n)
+            wrong << QString::number(n);
+    }
+    QCOMPARE(wrong, QStringList());
+}
+
+// Every n + 0.5 from -32768.5 to 32767.5 goes to its even neighbour, and is refused where that
+// neighbour lies outside the range.
+void TestFieldConversion::everyHalf()
+{
+    QStringList wrong;
+    for (long n = -32769; n <= 32767; ++n) {
+        const std::string text
+            = n < 0 ? "-" + std::to_string(-(n + 1)) + ".5" : std::to_string(n) + ".5";
+        const long even = n % 2 == 0 ? n : n + 1;
+        const bool inRange = even >= -32768 && even <= 32767;
+        const auto converted = ::convertField(text);
+        if (converted.has_value() != inRange || (converted && *converted != even))
+            wrong << QString::fromStdString(text);
+    }
+    QCOMPARE(wrong, QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestFieldConversion)

@@ -7,6 +7,7 @@ class TestFrmAbout : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -23,6 +24,11 @@ private:
 };
 
 // Opened the way a user does, from the main window's Help menu.
+void TestFrmAbout::initTestCase()
+{
+    quietOffscreenPlatform();
+}
+
 void TestFrmAbout::init()
 {
     m_main = new FrmMain;

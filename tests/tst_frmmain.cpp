@@ -13,6 +13,7 @@ class TestFrmMain : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -46,6 +47,11 @@ private:
 };
 
 // Each test starts as the program does: the main window shown and active.
+void TestFrmMain::initTestCase()
+{
+    quietOffscreenPlatform();
+}
+
 void TestFrmMain::init()
 {
     m_messages.emplace();

@@ -16,6 +16,7 @@ class TestFrmSlayer : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -59,6 +60,11 @@ private:
 };
 
 // Each test starts as a user does: the Slayer window just opened, active, fields empty.
+void TestFrmSlayer::initTestCase()
+{
+    quietOffscreenPlatform();
+}
+
 void TestFrmSlayer::init()
 {
     m_messages.emplace();

@@ -30,6 +30,7 @@ private:
 
 void TestScaling::initTestCase()
 {
+    quietOffscreenPlatform();
     qInfo("display scale %g", QGuiApplication::primaryScreen()->devicePixelRatio());
     m_main = new FrmMain;
     m_main->show();

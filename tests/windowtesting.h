@@ -21,6 +21,21 @@
 #include <functional>
 #include <utility>
 
+// Qt's offscreen platform warns each time a window asks it for what it has no screen for (raise,
+// size hints); those warnings say nothing of the program and would bury the ones that do. Call
+// from initTestCase, after Qt Test has put its own message handler in place.
+inline void quietOffscreenPlatform()
+{
+    if (QGuiApplication::platformName() != u"offscreen")
+        return;
+    static QtMessageHandler testLog = nullptr;
+    testLog = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+            if (!message.startsWith(u"This plugin does not support"))
+                testLog(type, context, message);
+        });
+}
+
 struct ShownMessage
 {
     QString text;

@@ -39,8 +39,11 @@ fuzz:
 	cmake -S fuzz -B $(FUZZ_DIR) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(FUZZ_DIR)
 	mkdir -p $(FUZZ_DIR)/corpus
-	$(FUZZ_DIR)/fuzz_rating -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
-	    -artifact_prefix=$(FUZZ_DIR)/ $(FUZZ_DIR)/corpus fuzz/corpus
+	@echo "fuzzing for $(FUZZ_SECONDS) s; the full log goes to $(FUZZ_DIR)/fuzz.log"
+	@$(FUZZ_DIR)/fuzz_rating -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -artifact_prefix=$(FUZZ_DIR)/ $(FUZZ_DIR)/corpus fuzz/corpus >$(FUZZ_DIR)/fuzz.log 2>&1 \
+	    || { tail -40 $(FUZZ_DIR)/fuzz.log; exit 1; }
+	@grep -E '^(Done|stat::)' $(FUZZ_DIR)/fuzz.log
 
 build: $(BUILD_DIR)/build.ninja
 	cmake --build $(BUILD_DIR) --parallel $(JOBS)

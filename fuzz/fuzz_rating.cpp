@@ -35,11 +35,10 @@ const std::set<std::pair<std::string, std::string>> &ownMessages()
         for (const std::string_view title : rankTitles)
             all.insert({"Your rank", rankPrefix + std::string(title)});
         for (const char *low : {"Level -1 Noob", "Level -2 Kitten", "Level -3 Worse Than Noob",
-                                "Too bad to calculate"})
+                 "Too bad to calculate"})
             all.insert({"Your rank", rankPrefix + low});
-        for (const char *warning :
-             {"Player score cannot exceed max score.", "Max score cannot be 0.",
-              "The numbers are too large to rate."})
+        for (const char *warning : {"Player score cannot exceed max score.",
+                 "Max score cannot be 0.", "The numbers are too large to rate."})
             all.insert({"Warning", warning});
         return all;
     }();
@@ -100,7 +99,7 @@ void checkConversion(const std::string &text)
     if (!value)
         return;
     check(text.find_first_not_of(" \t+-.0123456789") == std::string::npos,
-          "an accepted text holds only spaces, a sign, digits and a point");
+        "an accepted text holds only spaces, a sign, digits and a point");
     char *end = nullptr;
     const double read = std::strtod(text.c_str(), &end);
     check(std::fabs(read - *value) <= 0.5 + 1e-9, "a converted value is the nearest whole number");
@@ -135,20 +134,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const Reference expected = reference(scores);
 
     if (outcome)
-        check(ownMessages().count({outcome->caption, outcome->text}) == 1,
-              "every message is one of the program's own");
+        check(ownMessages().count({std::string(outcome->caption), std::string(outcome->text)}) == 1,
+            "every message is one of the program's own");
     if (exceeds) {
         check(outcome && outcome->text == exceedText,
-              "a player score above the max score gets the exceed warning");
+            "a player score above the max score gets the exceed warning");
     } else if (!expected.level) {
         check(outcome && outcome->caption == "Warning" && outcome->text == expected.failure,
-              "numbers without a 16-bit level get the warning that says why");
+            "numbers without a 16-bit level get the warning that says why");
     } else if (*expected.level > 10) {
         check(!outcome, "a level above 10 shows nothing");
     } else {
         check(outcome && outcome->caption == "Your rank"
-                  && outcome->text == referenceText(*expected.level),
-              "a level of 10 or less gets that level's rank message");
+                && outcome->text == referenceText(*expected.level),
+            "a level of 10 or less gets that level's rank message");
     }
     return 0;
 }

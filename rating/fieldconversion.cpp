@@ -10,54 +10,60 @@ bool isSpace(char c)
     return c == ' ' || c == '\t';
 }
 
-bool allDigits(std::string_view text)
+bool isDigit(char c)
 {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && isSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back()))
-        text.remove_suffix(1);
-    return text;
+    return c >= '0' && c <= '9';
 }
 
 } // namespace
 
+// One pass over the text, since Rank Me converts four fields each time.
 std::optional<std::int16_t> convertField(std::string_view text)
 {
     using Limits = std::numeric_limits<std::int16_t>;
 
-    text = trimmed(text);
-    bool negative = false;
-    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
+    std::size_t at = 0;
+    std::size_t end = text.size();
+    while (at < end && isSpace(text[at]))
+        ++at;
+    while (end > at && isSpace(text[end - 1]))
+        --end;
 
-    const std::size_t point = text.find('.');
-    const std::string_view whole = text.substr(0, point);
-    const std::string_view fraction
-        = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
-    if ((whole.empty() && fraction.empty()) || !allDigits(whole) || !allDigits(fraction))
-        return std::nullopt;
+    bool negative = false;
+    if (at < end && (text[at] == '-' || text[at] == '+')) {
+        negative = text[at] == '-';
+        ++at;
+    }
 
     // Capped just past the range, so that no number of digits can overflow the sum.
     constexpr long cap = long(Limits::max()) + 2;
     long magnitude = 0;
-    for (const char digit : whole)
-        magnitude = std::min(magnitude * 10 + (digit - '0'), cap);
-
-    // Decided on the digits, not on a double: 12.50000000000000000001 is past the half.
-    if (!fraction.empty()) {
-        const bool half = fraction.front() == '5'
-            && fraction.find_first_not_of('0', 1) == std::string_view::npos;
-        const bool pastHalf = fraction.front() > '5' || (fraction.front() == '5' && !half);
-        if (pastHalf || (half && magnitude % 2 == 1))
-            ++magnitude;
+    bool anyDigit = false;
+    for (; at < end && isDigit(text[at]); ++at) {
+        magnitude = std::min(magnitude * 10 + (text[at] - '0'), cap);
+        anyDigit = true;
     }
+
+    // Rounded on the digits, not on a double: 12.50000000000000000001 is past the half.
+    int firstDecimal = 0;
+    bool restNonZero = false;
+    if (at < end && text[at] == '.') {
+        ++at;
+        if (at < end && isDigit(text[at])) {
+            firstDecimal = text[at] - '0';
+            anyDigit = true;
+            ++at;
+        }
+        for (; at < end && isDigit(text[at]); ++at)
+            restNonZero = restNonZero || text[at] != '0';
+    }
+    if (at != end || !anyDigit)
+        return std::nullopt;
+
+    const bool pastHalf = firstDecimal > 5 || (firstDecimal == 5 && restNonZero);
+    const bool half = firstDecimal == 5 && !restNonZero;
+    if (pastHalf || (half && magnitude % 2 == 1))
+        ++magnitude;
 
     const long value = negative ? -magnitude : magnitude;
     if (value < Limits::min() || value > Limits::max())

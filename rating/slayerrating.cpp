@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <variant>
 
 namespace {
@@ -49,16 +50,23 @@ Level rankLevel(const SlayerScores &s)
     return *level;
 }
 
-Message rankMessage(std::string_view title)
+// "Your rank is: " and a title, joined once for the program's lifetime.
+std::string_view rankText(std::int16_t level)
 {
-    return {std::string("Your rank is: ").append(title), std::string(rankCaption)};
+    static const auto texts = [] {
+        std::array<std::string, rankTitles.size()> joined;
+        for (std::size_t i = 0; i < rankTitles.size(); ++i)
+            joined[i] = std::string("Your rank is: ").append(rankTitles[i]);
+        return joined;
+    }();
+    return texts[std::size_t(level - 1)];
 }
 
 Message failureMessage(Failure failure)
 {
-    const char *text = failure == Failure::ZeroMaxScore ? "Max score cannot be 0."
-                                                        : "The numbers are too large to rate.";
-    return {text, std::string(warningCaption)};
+    return {failure == Failure::ZeroMaxScore ? "Max score cannot be 0."
+                                             : "The numbers are too large to rate.",
+        warningCaption};
 }
 
 } // namespace
@@ -70,7 +78,7 @@ RankOutcome rateSlayer(const SlayerScores &scores)
     // Checked on the entered scores alone, and before any failure of the level: the level is never
     // reported for these scores, so the warning that tells the user what to correct comes first.
     if (scores.maxScore < scores.playerScore)
-        return Message {"Player score cannot exceed max score.", std::string(warningCaption)};
+        return Message {"Player score cannot exceed max score.", warningCaption};
 
     if (const auto *failure = std::get_if<Failure>(&level))
         return failureMessage(*failure);
@@ -79,17 +87,17 @@ RankOutcome rateSlayer(const SlayerScores &scores)
     if (value > 10)
         return std::nullopt;
     if (value >= 1)
-        return rankMessage(rankTitles[value - 1]);
+        return Message {rankText(value), rankCaption};
     switch (value) {
     case 0:
-        return rankMessage(rankTitles[0]);
+        return Message {rankText(1), rankCaption};
     case -1:
-        return rankMessage("Level -1 Noob");
+        return Message {"Your rank is: Level -1 Noob", rankCaption};
     case -2:
-        return rankMessage("Level -2 Kitten");
+        return Message {"Your rank is: Level -2 Kitten", rankCaption};
     case -3:
-        return rankMessage("Level -3 Worse Than Noob");
+        return Message {"Your rank is: Level -3 Worse Than Noob", rankCaption};
     default:
-        return rankMessage("Too bad to calculate");
+        return Message {"Your rank is: Too bad to calculate", rankCaption};
     }
 }

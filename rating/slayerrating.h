@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 
 struct SlayerScores
@@ -18,10 +17,12 @@ struct SlayerScores
     std::int16_t deaths = 0;
 };
 
+// The texts live in static storage for as long as the program runs, so that rating allocates
+// nothing.
 struct Message
 {
-    std::string text;
-    std::string caption;
+    std::string_view text;
+    std::string_view caption;
 
     bool operator==(const Message &) const = default;
 };

@@ -102,8 +102,8 @@ void TestLoad::openRateClose()
     const long growth = residentKiB() - residentBefore;
     qInfo("%d cycles in %lld ms; widgets %lld before and %lld after; resident memory %ld KiB, "
           "then %+ld KiB",
-          cycles, elapsed, qlonglong(widgetsBefore), qlonglong(QApplication::allWidgets().size()),
-          residentBefore, growth);
+        cycles, elapsed, qlonglong(widgetsBefore), qlonglong(QApplication::allWidgets().size()),
+        residentBefore, growth);
     QCOMPARE(QApplication::allWidgets().size(), widgetsBefore);
 #if defined(__SANITIZE_ADDRESS__)
     qInfo("resident memory not bounded: AddressSanitizer holds freed memory in quarantine");
@@ -111,9 +111,8 @@ void TestLoad::openRateClose()
     QVERIFY2(growth <= residentGrowthBoundKiB, qPrintable(QString::number(growth)));
 #endif
 
-    QTimer::singleShot(0, m_main, [this] {
-        QTest::mouseClick(findControl<QPushButton>(m_main, "cmdExit"), Qt::LeftButton);
-    });
+    QTimer::singleShot(0, m_main,
+        [this] { QTest::mouseClick(findControl<QPushButton>(m_main, "cmdExit"), Qt::LeftButton); });
     QTimer watchdog;
     connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
     watchdog.start(5000);

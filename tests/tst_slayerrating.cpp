@@ -112,12 +112,13 @@ void TestSlayerRating::rateSlayer()
     const RankOutcome outcome = ::rateSlayer(scores);
 
     if (text.isEmpty()) {
-        QVERIFY2(!outcome, outcome ? outcome->text.c_str() : "");
+        QVERIFY2(!outcome, outcome ? std::string(outcome->text).c_str() : "");
         return;
     }
     QVERIFY(outcome);
-    QCOMPARE(QString::fromStdString(outcome->text), text);
-    QCOMPARE(QString::fromStdString(outcome->caption), caption);
+    QCOMPARE(QString::fromUtf8(outcome->text.data(), qsizetype(outcome->text.size())), text);
+    QCOMPARE(
+        QString::fromUtf8(outcome->caption.data(), qsizetype(outcome->caption.size())), caption);
 }
 
 QTEST_GUILESS_MAIN(TestSlayerRating)

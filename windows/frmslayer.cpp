@@ -12,6 +12,15 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+namespace {
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
+
 FrmSlayer::FrmSlayer(QWidget *parent)
     : QMainWindow(parent)
 {
@@ -88,15 +97,14 @@ void FrmSlayer::CmdRank_Click()
             return {txtplscore, Label1};
         }();
         showMessage(QString::fromStdString(fieldWarning(label->text().toStdString())),
-            QString::fromUtf8(warningCaption), this);
+            fromUtf8(warningCaption), this);
         edit->setFocus(Qt::OtherFocusReason);
         edit->selectAll();
         return;
     }
 
     if (const RankOutcome outcome = rateSlayer(std::get<SlayerScores>(converted)))
-        showMessage(
-            QString::fromStdString(outcome->text), QString::fromStdString(outcome->caption), this);
+        showMessage(fromUtf8(outcome->text), fromUtf8(outcome->caption), this);
 }
 
 void FrmSlayer::CmdClear_Click()

@@ -8,8 +8,10 @@ JOBS ?= $(shell nproc)
 SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
+BENCH_DIR ?= build-release
+BENCH_RUNS ?= 20
 
-.PHONY: run test package sanitize fuzz build format clean
+.PHONY: run test package sanitize fuzz bench build format clean
 
 run: build
 	$(BUILD_DIR)/app/kestrine
@@ -44,6 +46,15 @@ fuzz:
 	    -artifact_prefix=$(FUZZ_DIR)/ $(FUZZ_DIR)/corpus fuzz/corpus >$(FUZZ_DIR)/fuzz.log 2>&1 \
 	    || { tail -40 $(FUZZ_DIR)/fuzz.log; exit 1; }
 	@grep -E '^(Done|stat::)' $(FUZZ_DIR)/fuzz.log
+
+# Start-up, memory and Rank Me against a one-label Qt program, under Xvfb and openbox, and the
+# rating per call; a Release build of its own in $(BENCH_DIR).
+bench:
+	@scripts/install-deps.sh build test bench
+	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTRINE_BENCH=ON -DBUILD_TESTING=OFF
+	cmake --build $(BENCH_DIR) --parallel $(JOBS)
+	scripts/with-x-session.sh $(BENCH_DIR)/bench/xbench $(BENCH_RUNS) $(BENCH_DIR)/app/kestrine $(BENCH_DIR)/bench/floor
+	$(BENCH_DIR)/bench/bench_rating --benchmark_min_time=0.2
 
 build: $(BUILD_DIR)/build.ninja
 	cmake --build $(BUILD_DIR) --parallel $(JOBS)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs through apt-get what Kestrine needs for the given tasks and this machine lacks.
 # Quiet and quick when everything is there already.
-# Usage: scripts/install-deps.sh build|test|package|fuzz ...
+# Usage: scripts/install-deps.sh build|test|package|fuzz|bench ...
 set -euo pipefail
 
 packages=()
@@ -12,6 +12,7 @@ for task in "$@"; do
         dbus-daemon at-spi2-core python3-pyatspi) ;;
     package) packages+=(dpkg-dev file) ;;
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    bench) packages+=(libbenchmark-dev pkg-config libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev) ;;
     *) echo "unknown task: $task" >&2; exit 2 ;;
     esac
 done

@@ -2,7 +2,7 @@
 # Runs a command in an X session of its own, as on a desktop: Xvfb on a free display with the
 # openbox window manager, which gives windows their frames and the keyboard focus. Exits 77,
 # which CTest counts as skipped, where the X server or the window manager is not installed.
-# Usage: tests/with-x-session.sh COMMAND [ARGS...]
+# Usage: scripts/with-x-session.sh COMMAND [ARGS...]
 set -euo pipefail
 
 for tool in Xvfb openbox xprop; do

@@ -9,7 +9,7 @@ SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 BENCH_DIR ?= build-release
-BENCH_RUNS ?= 20
+BENCH_RUNS ?= 30
 
 .PHONY: run test package sanitize fuzz bench build format clean
 
@@ -54,7 +54,8 @@ bench:
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTRINE_BENCH=ON -DBUILD_TESTING=OFF
 	cmake --build $(BENCH_DIR) --parallel $(JOBS)
 	scripts/with-x-session.sh $(BENCH_DIR)/bench/xbench $(BENCH_RUNS) $(BENCH_DIR)/app/kestrine $(BENCH_DIR)/bench/floor
-	$(BENCH_DIR)/bench/bench_rating --benchmark_min_time=0.2
+	$(BENCH_DIR)/bench/bench_rating --benchmark_min_time=0.1 --benchmark_repetitions=$(BENCH_RUNS) \
+	    --benchmark_report_aggregates_only=true
 
 build: $(BUILD_DIR)/build.ninja
 	cmake --build $(BUILD_DIR) --parallel $(JOBS)

@@ -51,7 +51,7 @@ public:
         std::printf("Rating with the conversion of the four fields, per call (budget 100 ns):\n");
         for (const auto &[name, nanoseconds] : m_medians)
             std::printf("  %-30s median %6.1f ns: %s\n", name.c_str(), nanoseconds,
-                        nanoseconds < 100 ? "met" : "over");
+                nanoseconds < 100 ? "met" : "over");
     }
 
 private:

@@ -20,8 +20,8 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <set>
 #include <poll.h>
+#include <set>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -96,7 +96,8 @@ public:
             pump(std::chrono::milliseconds(20));
             if (!found) {
                 for (auto &[id, window] : m_windows) {
-                    if (window.lastDamage && !m_seen.count(id) && viewable(id) && titleOf(id) == title)
+                    if (window.lastDamage && !m_seen.count(id) && viewable(id)
+                        && titleOf(id) == title)
                         found = id;
                 }
             }
@@ -127,8 +128,8 @@ public:
             m_c, xcb_translate_coordinates(m_c, window, m_root, int16_t(x), int16_t(y)), nullptr);
         if (!place)
             die("cannot place the click");
-        xcb_test_fake_input(m_c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root, place->dst_x,
-                            place->dst_y, 0);
+        xcb_test_fake_input(
+            m_c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root, place->dst_x, place->dst_y, 0);
         std::free(place);
         xcb_test_fake_input(m_c, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, m_root, 0, 0, 0);
         xcb_test_fake_input(m_c, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, m_root, 0, 0, 0);
@@ -169,8 +170,8 @@ private:
             // destruction, which is told to its own listeners once it is reparented.
             const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
             xcb_change_window_attributes(m_c, created->window, XCB_CW_EVENT_MASK, &mask);
-            xcb_damage_create(m_c, xcb_generate_id(m_c), created->window,
-                              XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+            xcb_damage_create(
+                m_c, xcb_generate_id(m_c), created->window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
             xcb_flush(m_c);
             m_windows[created->window];
         } else if (type == XCB_DESTROY_NOTIFY) {
@@ -189,8 +190,8 @@ private:
     // unmap and map again while they reparent, so the events alone would mislead.
     bool viewable(xcb_window_t window)
     {
-        auto *attributes = xcb_get_window_attributes_reply(
-            m_c, xcb_get_window_attributes(m_c, window), nullptr);
+        auto *attributes
+            = xcb_get_window_attributes_reply(m_c, xcb_get_window_attributes(m_c, window), nullptr);
         const bool mapped = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
         std::free(attributes);
         return mapped;
@@ -198,13 +199,13 @@ private:
 
     std::string titleOf(xcb_window_t window)
     {
-        auto *reply = xcb_get_property_reply(
-            m_c, xcb_get_property(m_c, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
+        auto *reply = xcb_get_property_reply(m_c,
+            xcb_get_property(m_c, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
             nullptr);
         std::string title;
         if (reply) {
             title.assign(static_cast<const char *>(xcb_get_property_value(reply)),
-                         size_t(xcb_get_property_value_length(reply)));
+                size_t(xcb_get_property_value_length(reply)));
             std::free(reply);
         }
         return title;
@@ -294,15 +295,17 @@ struct Summary
 Summary summarise(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
-    const auto at = [&](double q) { return values[size_t(std::lround(q * double(values.size() - 1)))]; };
+    const auto at = [&](double q) {
+        return values[size_t(std::lround(q * double(values.size() - 1)))];
+    };
     return {at(0.5), at(0.1), at(0.9)};
 }
 
 void report(const char *what, const char *unit, const std::vector<double> &values)
 {
     const Summary s = summarise(values);
-    std::printf("  %-34s median %8.1f %s   (10%%-90%%: %.1f-%.1f, %zu runs)\n", what, s.median, unit,
-                s.low, s.high, values.size());
+    std::printf("  %-34s median %8.1f %s   (10%%-90%%: %.1f-%.1f, %zu runs)\n", what, s.median,
+        unit, s.low, s.high, values.size());
 }
 
 } // namespace
@@ -316,13 +319,16 @@ int main(int argc, char *argv[])
     const std::string floor = argv[3];
     Server server;
 
-    std::vector<double> kestrineStart, floorStart, kestrineMemory, floorMemory, kestrineCpu, floorCpu;
+    std::vector<double> kestrineStart, floorStart, kestrineMemory, floorMemory, kestrineCpu,
+        floorCpu;
     for (int run = 0; run < runs; ++run) {
         for (const bool isKestrine : {true, false}) {
             Process process(isKestrine ? kestrine : floor);
             const auto [window, drawn] = server.waitForDrawn(isKestrine ? "Kestrine" : "Floor");
-            (isKestrine ? kestrineStart : floorStart).push_back(milliseconds(drawn - process.started));
-            (isKestrine ? kestrineMemory : floorMemory).push_back(double(process.peakResidentKiB()) / 1024);
+            (isKestrine ? kestrineStart : floorStart)
+                .push_back(milliseconds(drawn - process.started));
+            (isKestrine ? kestrineMemory : floorMemory)
+                .push_back(double(process.peakResidentKiB()) / 1024);
             (isKestrine ? kestrineCpu : floorCpu).push_back(process.cpuMilliseconds());
         }
     }
@@ -354,14 +360,14 @@ int main(int argc, char *argv[])
     report("Kestrine, main window", "ms", kestrineStart);
     report("floor, one QLabel", "ms", floorStart);
     std::printf("  Kestrine / floor: %.2f (budget 1.15: %s)\n", startRatio,
-                startRatio <= 1.15 ? "met" : "over");
+        startRatio <= 1.15 ? "met" : "over");
     std::printf("  CPU time by then: Kestrine %.1f ms, floor %.1f ms (medians)\n",
-                summarise(kestrineCpu).median, summarise(floorCpu).median);
+        summarise(kestrineCpu).median, summarise(floorCpu).median);
     std::printf("Peak resident memory at that moment:\n");
     report("Kestrine", "MiB", kestrineMemory);
     report("floor", "MiB", floorMemory);
     std::printf("  Kestrine / floor: %.2f (budget 1.15: %s)\n", memoryRatio,
-                memoryRatio <= 1.15 ? "met" : "over");
+        memoryRatio <= 1.15 ? "met" : "over");
     std::printf("Click on Rank Me until the message box is drawn:\n");
     report("Kestrine", "ms", rankMe);
     std::printf("  budget 16 ms: %s\n", rankMeMedian < 16 ? "met" : "over");

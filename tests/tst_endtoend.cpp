@@ -50,12 +50,10 @@ void TestEndToEnd::rateOneMatch()
     QTest::mouseClick(slayer->findChild<QPushButton *>("CmdExit"), Qt::LeftButton);
     QCOMPARE(visibleTopLevelWindows(), QStringList({"FrmMain"}));
 
-    QTimer::singleShot(0, main,
-        [main] { QTest::mouseClick(main->findChild<QPushButton *>("cmdExit"), Qt::LeftButton); });
-    QTimer watchdog;
-    connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    watchdog.start(5000);
-    QCOMPARE(QApplication::exec(), 0);
+    const auto endTheProgram = [main] {
+        QTest::mouseClick(main->findChild<QPushButton *>("cmdExit"), Qt::LeftButton);
+    };
+    QCOMPARE(runUntilProgramEnds(main, endTheProgram), 0);
 
     delete main;
     QCOMPARE(visibleTopLevelWindows(), QStringList());

@@ -319,18 +319,13 @@ void TestFrmMain::exitEndsProgram()
         about = m_main->findChild<frmabout *>();
     }
 
-    QTimer::singleShot(0, m_main, [this, command] {
+    const auto endTheProgram = [this, command] {
         if (command == u"close box")
             m_main->close();
         else
             press(command);
-    });
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    watchdog.start(5000);
-    QCOMPARE(QApplication::exec(), 0);
-    watchdog.stop();
+    };
+    QCOMPARE(runUntilProgramEnds(m_main, endTheProgram), 0);
     QVERIFY(m_messages->take().isEmpty());
 
     delete m_main;

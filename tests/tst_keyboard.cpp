@@ -61,11 +61,7 @@ void TestKeyboard::wholeRoad()
     QVERIFY(waitForActive(main));
     QTest::keyClick(focus(), Qt::Key_Tab);
     QCOMPARE(focusName(), QStringLiteral("cmdExit"));
-    QTimer::singleShot(0, main, [] { QTest::keyClick(focus(), Qt::Key_Space); });
-    QTimer watchdog;
-    connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    watchdog.start(5000);
-    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(runUntilProgramEnds(main, [] { QTest::keyClick(focus(), Qt::Key_Space); }), 0);
 
     delete main;
     QCOMPARE(visibleTopLevelWindows(), QStringList());

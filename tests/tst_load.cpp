@@ -111,12 +111,10 @@ void TestLoad::openRateClose()
     QVERIFY2(growth <= residentGrowthBoundKiB, qPrintable(QString::number(growth)));
 #endif
 
-    QTimer::singleShot(0, m_main,
-        [this] { QTest::mouseClick(findControl<QPushButton>(m_main, "cmdExit"), Qt::LeftButton); });
-    QTimer watchdog;
-    connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    watchdog.start(5000);
-    QCOMPARE(QApplication::exec(), 0);
+    const auto endTheProgram = [this] {
+        QTest::mouseClick(findControl<QPushButton>(m_main, "cmdExit"), Qt::LeftButton);
+    };
+    QCOMPARE(runUntilProgramEnds(m_main, endTheProgram), 0);
     delete m_main;
     QCOMPARE(visibleTopLevelWindows(), QStringList());
 }

@@ -178,6 +178,19 @@ inline void verifyDialogFrame(
     QCOMPARE(window->maximumSize(), window->size());
 }
 
+// Runs the program's event loop, as main() does, with `userAction` as the first thing in it, and
+// returns the loop's exit code once something ends the program; 1 if nothing has within five
+// seconds.
+[[nodiscard]] inline int runUntilProgramEnds(QObject *context, std::function<void()> userAction)
+{
+    QTimer::singleShot(0, context, std::move(userAction));
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    watchdog.start(5000);
+    return QApplication::exec();
+}
+
 // Waits until the window is the one taking the keyboard. QTest::qWaitForWindowActive is not
 // enough for a window owned by another: it counts as active while its owner is.
 [[nodiscard]] inline bool waitForActive(QWidget *window)

@@ -67,7 +67,7 @@ inline void answerNextMessageBox(
     std::function<void(QMessageBox *)> inspect, Qt::Key key = Qt::Key_unknown)
 {
     auto *timer = new QTimer;
-    timer->setInterval(10);
+    timer->setInterval(1);
     QObject::connect(timer, &QTimer::timeout, [timer, key, inspect = std::move(inspect)] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box || QApplication::activeWindow() != box)

@@ -2,6 +2,8 @@
 #include "frmslayer.h"
 #include "windowtesting.h"
 
+#include <QMenuBar>
+
 // The whole road of one request by the keyboard alone, in a real X session with a window
 // manager, which decides where the keyboard goes when windows open and close.
 class TestKeyboard : public QObject
@@ -11,9 +13,15 @@ class TestKeyboard : public QObject
 private slots:
     void wholeRoad_data();
     void wholeRoad();
+    void helpByKeyboard();
 
 private:
-    static QWidget *focus() { return QApplication::focusWidget(); }
+    // Where a key goes: an open menu takes it before the focused widget.
+    static QWidget *focus()
+    {
+        QWidget *popup = QApplication::activePopupWidget();
+        return popup ? popup : QApplication::focusWidget();
+    }
     static QString focusName() { return focus() ? focus()->objectName() : QString(); }
 };
 
@@ -65,6 +73,36 @@ void TestKeyboard::wholeRoad()
 
     delete main;
     QCOMPARE(visibleTopLevelWindows(), QStringList());
+}
+
+// The menus have no access keys, yet Alt on its own moves to the menu bar and the arrows open its
+// menus: the help text is within reach of the keyboard too.
+void TestKeyboard::helpByKeyboard()
+{
+    FrmMain main;
+    main.show();
+    QVERIFY(waitForActive(&main));
+
+    QTest::keyClick(focus(), Qt::Key_Alt);
+    QCOMPARE(focus(), main.menuBar());
+    QTest::keyClick(focus(), Qt::Key_Right);
+    QTest::keyClick(focus(), Qt::Key_Right);
+    QCOMPARE(main.menuBar()->activeAction()->text(), QStringLiteral("Help"));
+    QTest::keyClick(focus(), Qt::Key_Down);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(focus(), Qt::Key_Down);
+
+    QString caption;
+    QString text;
+    answerNextMessageBox(
+        [&](QMessageBox *box) {
+            caption = box->windowTitle();
+            text = box->text();
+        },
+        Qt::Key_Escape);
+    QTest::keyClick(focus(), Qt::Key_Return);
+    QCOMPARE(caption, QStringLiteral("Information"));
+    QCOMPARE(text, QStringLiteral("Click on the game type you would like to rate your skills on."));
 }
 
 QTEST_MAIN(TestKeyboard)

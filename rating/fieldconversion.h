@@ -1,8 +1,9 @@
 #pragma once
 
-// Turns the text of one entry field into the whole number the rating takes. Plain decimal only,
-// the same in every locale: an optional sign, digits, an optional point and fraction, with spaces
-// around. A fraction is rounded half to even, exactly on the digits as typed.
+// Turns the texts of the Slayer window's fields into the whole numbers the rating takes, in the
+// order the window reads them. Plain decimal only, the same in every locale: an optional sign,
+// digits, an optional point and fraction, with spaces around. A fraction is rounded half to even,
+// exactly on the digits as typed.
 
 #include "slayerrating.h"
 

@@ -49,6 +49,16 @@ QWidget *setUpDialogWindow(
     return client;
 }
 
+void setFocusOrder(std::initializer_list<QWidget *> controls)
+{
+    QWidget *previous = nullptr;
+    for (QWidget *control : controls) {
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
 QMenu *addMenu(QMenuBar *bar, const char *name, const QString &title)
 {
     QMenu *menu = bar->addMenu(title);

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <initializer_list>
 #include <utility>
 
 class QAction;
@@ -40,6 +41,9 @@ Control *addControl(QWidget *client, const char *name, const QRect &geometry, Ar
     control->setGeometry(geometry);
     return control;
 }
+
+// The keyboard's focus order through the controls, first to last.
+void setFocusOrder(std::initializer_list<QWidget *> controls);
 
 QMenu *addMenu(QMenuBar *bar, const char *name, const QString &title);
 QAction *addMenuItem(QMenu *menu, const char *name, const QString &text, bool enabled = true);

@@ -50,11 +50,7 @@ FrmMain::FrmMain(QWidget *parent)
     for (QPushButton *unrated : {CmdKotH, CmdCTF, CmdRace, CmdOddball})
         unrated->setEnabled(false);
 
-    setTabOrder(CmdSlayer, CmdCTF);
-    setTabOrder(CmdCTF, CmdOddball);
-    setTabOrder(CmdOddball, CmdKotH);
-    setTabOrder(CmdKotH, CmdRace);
-    setTabOrder(CmdRace, cmdExit);
+    setFocusOrder({CmdSlayer, CmdCTF, CmdOddball, CmdKotH, CmdRace, cmdExit});
     CmdSlayer->setFocus();
 
     mnufile = addMenu(menuBar(), "mnufile", tr("File"));

@@ -54,12 +54,7 @@ FrmSlayer::FrmSlayer(QWidget *parent)
     Label3->setBuddy(txtkills);
     Label4->setBuddy(txtdeaths);
 
-    setTabOrder(txtplscore, cbomax);
-    setTabOrder(cbomax, txtkills);
-    setTabOrder(txtkills, txtdeaths);
-    setTabOrder(txtdeaths, CmdRank);
-    setTabOrder(CmdRank, CmdExit);
-    setTabOrder(CmdExit, CmdClear);
+    setFocusOrder({txtplscore, cbomax, txtkills, txtdeaths, CmdRank, CmdExit, CmdClear});
     txtplscore->setFocus();
 
     mnufile = addMenu(menuBar(), "mnufile", tr("File"));

@@ -30,6 +30,8 @@ if [[ $(id -u) -ne 0 ]]; then
     command -v sudo >/dev/null || { echo "Run as root, or install sudo, to install them." >&2; exit 1; }
     as_root=(sudo)
 fi
-"${as_root[@]}" apt-get update -q
+# Another apt-get (an upgrade at boot, a second make) may hold the lock for a while; wait for it.
+lock_wait=(-o DPkg::Lock::Timeout=600)
+"${as_root[@]}" apt-get "${lock_wait[@]}" update -q
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null
+    apt-get "${lock_wait[@]}" install -y -q --no-install-recommends "${missing[@]}" </dev/null

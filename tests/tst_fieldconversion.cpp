@@ -61,6 +61,10 @@ void TestFieldConversion::convertField_data()
     QTest::newRow("point alone") << QByteArray(".") << false << 0;
     QTest::newRow("space after sign") << QByteArray("- 5") << false << 0;
     QTest::newRow("sign after") << QByteArray("5-") << false << 0;
+    // The characters next to '0' and '9' in ASCII, and a letter where a decimal digit belongs.
+    QTest::newRow("slash after digits") << QByteArray("22/") << false << 0;
+    QTest::newRow("colon between digits") << QByteArray("1:30") << false << 0;
+    QTest::newRow("letter after the point") << QByteArray("22.x") << false << 0;
     QTest::newRow("two points") << QByteArray("1.2.3") << false << 0;
     QTest::newRow("hexadecimal") << QByteArray("0x10") << false << 0;
     QTest::newRow("infinity") << QByteArray("inf") << false << 0;

@@ -393,6 +393,18 @@ void TestFrmSlayer::badField_data()
                                        << "3"
                                        << "cbomax"
                                        << "Max Score";
+    QTest::newRow("max before deaths") << "20"
+                                       << "y"
+                                       << "22"
+                                       << "x"
+                                       << "cbomax"
+                                       << "Max Score";
+    QTest::newRow("deaths before player") << "x"
+                                          << "25"
+                                          << "22"
+                                          << "y"
+                                          << "txtdeaths"
+                                          << "Deaths";
     QTest::newRow("kills out of range") << "20"
                                         << "25"
                                         << "32768"

@@ -83,6 +83,18 @@ void TestSlayerRating::rateSlayer_data()
     QTest::newRow("negative max score divides")
         << -100 << -100 << -210 << 0 << "Your rank is: Level -1 Noob" << rank;
 
+    // Exact results at the ends of the 16-bit range are numbers like any other.
+    QTest::newRow("shortfall of exactly 32767")
+        << 0 << 32767 << 32767 << 0 << "Your rank is: Too bad to calculate" << rank;
+    QTest::newRow("player less shortfall of exactly 32767")
+        << 0 << 32767 << -32767 << 0 << "Your rank is: Level 10 Spartan II" << rank;
+    QTest::newRow("net of exactly -32768")
+        << -1 << 32767 << -1 << 32767 << "Your rank is: Too bad to calculate" << rank;
+    QTest::newRow("level of exactly -32768")
+        << -1 << 10 << -1 << 32767 << "Your rank is: Too bad to calculate" << rank;
+    QTest::newRow("level of exactly 32767 shows nothing")
+        << 10 << 10 << -32747 << 0 << QString() << QString();
+
     // Numbers for which the rule has no result of its own.
     QTest::newRow("max score 0") << 0 << 0 << 3 << 1 << zeroMax << warning;
     QTest::newRow("max score 0, negative player") << -5 << 0 << -5 << 0 << zeroMax << warning;

@@ -14,6 +14,7 @@ import time
 
 try:
     import pyatspi
+    from gi.repository import GLib
 except ImportError:
     print("SKIP: pyatspi is not installed (Debian's python3-pyatspi; make test installs it)")
     sys.exit(77)
@@ -60,12 +61,25 @@ def showing(node):
     return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
+def vanished(error):
+    """Whether the program answered that the object asked about no longer exists."""
+    return error.domain == "atspi_error" and "No such object path" in error.message
+
+
 def window(app, role, name):
-    """A window of the program that is on the screen."""
+    """A window of the program that is on the screen. Windows come and go while they are looked
+    at: one destroyed after it was listed is not on the screen, and the next look lists it no more.
+    Any other error is a failure."""
     for index in range(app.childCount):
         node = app.getChildAtIndex(index)
-        if node is not None and node.getRole() == role and node.name == name and showing(node):
-            return node
+        if node is None:
+            continue
+        try:
+            if node.getRole() == role and node.name == name and showing(node):
+                return node
+        except GLib.Error as error:
+            if not vanished(error):
+                raise
     return None
 
 

@@ -3,12 +3,18 @@
 #include "frmslayer.h"
 #include "windowtesting.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QStyleOptionFrame>
 
 // Each window as it is drawn at the display scale that QT_SCALE_FACTOR sets (the suite runs this
-// at 1, 1.5 and 2), and under a desktop font larger than the default. Text fit is judged on the
-// drawn pixels, not on font metrics, since hinting differs from one scale to the next.
+// at 1, 1.5 and 2, and once more at each where the desktop's sans-serif is Noto Sans, whose lines
+// are taller than DejaVu Sans'), and under a desktop font larger than the default. Text fit is
+// judged on the drawn pixels, not on font metrics, since hinting differs from one scale to the
+// next.
 class TestScaling : public QObject
 {
     Q_OBJECT
@@ -16,6 +22,7 @@ class TestScaling : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void faceOfTheWindows();
     void windowKeepsProportions_data();
     void windowKeepsProportions();
     void textsInsideControls_data();
@@ -43,6 +50,28 @@ void TestScaling::initTestCase()
 void TestScaling::cleanupTestCase()
 {
     delete m_main;
+}
+
+// The windows ask for their face by name, so whatever sans-serif the desktop gives for a missing
+// face, they get the one they were drawn for. KESTRINE_DESKTOP_SANS_SERIF names the face that
+// the run expects the desktop to give, so that a run meant for another desktop cannot quietly get
+// the usual one.
+void TestScaling::faceOfTheWindows()
+{
+    QFont missing(QStringLiteral("Kestrine No Such Face"));
+    missing.setStyleHint(QFont::SansSerif);
+    const QString desktopFace = QFontInfo(missing).family();
+    const QString windowFace = QFontInfo(m_main->font()).family();
+    qInfo("the desktop's sans-serif: %s; the windows': %s", qPrintable(desktopFace),
+        qPrintable(windowFace));
+    if (const QString expected = qEnvironmentVariable("KESTRINE_DESKTOP_SANS_SERIF");
+        !expected.isEmpty()) {
+        QVERIFY2(QFontDatabase::hasFamily(expected),
+            qPrintable(expected + QStringLiteral(" is not installed (make test installs it)")));
+        QCOMPARE(desktopFace, expected);
+    }
+    QVERIFY2(
+        windowFace == u"MS Sans Serif" || windowFace == u"DejaVu Sans", qPrintable(windowFace));
 }
 
 QMainWindow *TestScaling::window(const QString &name) const
@@ -79,6 +108,7 @@ void TestScaling::textsInsideControls_data()
 {
     QTest::addColumn<QString>("windowName");
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("typed");
     const struct
     {
         const char *window;
@@ -93,7 +123,13 @@ void TestScaling::textsInsideControls_data()
     for (const auto &entry : windows) {
         for (const QString &control : entry.controls)
             QTest::addRow("%s %s", entry.window, qPrintable(control))
-                << QString::fromLatin1(entry.window) << control;
+                << QString::fromLatin1(entry.window) << control << QString();
+    }
+    // The widest number a field takes, and one with a fraction.
+    for (const char *field : {"txtplscore", "cbomax", "txtkills", "txtdeaths"}) {
+        for (const char *number : {"-32768", "12.5"})
+            QTest::addRow("FrmSlayer %s typed %s", field, number) << QStringLiteral(
+                "FrmSlayer") << QString::fromLatin1(field) << QString::fromLatin1(number);
     }
 }
 
@@ -102,17 +138,38 @@ void TestScaling::textsInsideControls()
 {
     QFETCH(QString, windowName);
     QFETCH(QString, name);
+    QFETCH(QString, typed);
 
     QWidget *control = window(windowName)->findChild<QWidget *>(name);
     QVERIFY(control);
     auto *label = qobject_cast<QLabel *>(control);
     auto *button = qobject_cast<QPushButton *>(control);
+    auto *field = qobject_cast<QLineEdit *>(control);
+    QVERIFY(label || button || field);
+    const auto setText = [&](const QString &text) {
+        label ? label->setText(text) : button ? button->setText(text) : field->setText(text);
+    };
+    const auto emptyField = qScopeGuard([field] {
+        if (field) {
+            field->clear();
+            field->setReadOnly(false);
+        }
+    });
+    if (field) {
+        // A read-only field draws no cursor, which would blink into one picture and not the other.
+        field->setReadOnly(true);
+        field->setText(typed);
+    }
     const QString text = controlText(control);
 
     const QImage withText = control->grab().toImage();
-    label ? label->setText(QString()) : button->setText(QString());
+    // A field scrolls a text too wide for it and so never draws outside; it shows this one from
+    // its first character.
+    if (field)
+        QCOMPARE(field->cursorPositionAt(QPoint(0, field->height() / 2)), 0);
+    setText(QString());
     const QImage withoutText = control->grab().toImage();
-    label ? label->setText(text) : button->setText(text);
+    setText(text);
     QCOMPARE(withText.size(), withoutText.size());
 
     QRect ink;
@@ -131,9 +188,19 @@ void TestScaling::textsInsideControls()
         option.text = text;
         room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
     }
+    if (field) {
+        QStyleOptionFrame option;
+        option.initFrom(field);
+        option.lineWidth
+            = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+        room = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+    }
     const qreal scale = withText.devicePixelRatio();
-    const QRect roomPixels(QPoint(qFloor(room.left() * scale), qFloor(room.top() * scale)),
+    QRect roomPixels(QPoint(qFloor(room.left() * scale), qFloor(room.top() * scale)),
         QPoint(qCeil((room.right() + 1) * scale) - 1, qCeil((room.bottom() + 1) * scale) - 1));
+    // Inside a field's frame the style may draw a shadow line; typed text keeps clear of it too.
+    if (field)
+        roomPixels.adjust(1, 1, -1, -1);
     // Left-aligned text may start on the first column; anywhere else, ink on the control's
     // border means the text ran into it.
     const QRect inner = withText.rect().adjusted(0, 1, -1, -1);

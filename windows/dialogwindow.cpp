@@ -7,9 +7,11 @@
 
 QFont windowFont()
 {
-    // Where MS Sans Serif is missing, fontconfig's sans-serif stands in; DejaVu Sans, Debian's,
-    // is wider than it but still fits every text of the windows at the same 8 pt.
-    QFont font(QStringLiteral("MS Sans Serif"));
+    // Where MS Sans Serif is missing, DejaVu Sans stands in by name: it is wider but still fits
+    // every text of the windows at the same 8 pt, which the desktop's sans-serif need not (Noto
+    // Sans has taller lines). The package depends on it; the style hint is the last resort.
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(8);
     return font;

@@ -20,8 +20,9 @@ class QMainWindow;
 class QMenu;
 class QMenuBar;
 
-// The font the windows were drawn for, or a sans-serif stand-in at a size that fits the same
-// boxes. Set on each window so that the desktop's default size never decides whether a text fits.
+// The font the windows were drawn for, or a stand-in chosen by name for metrics that fit the
+// same boxes. Set on each window so that neither the desktop's default size nor its default
+// face decides whether a text fits.
 QFont windowFont();
 QFont boldWindowFont(qreal pointSize);
 

@@ -127,8 +127,7 @@ void TestAccessibility::controls()
     QFETCH(QString, accessibleName);
     QFETCH(bool, disabled);
 
-    QObject *top = window == u"FrmMain" ? static_cast<QObject *>(m_main)
-                                        : m_main->findChild<QWidget *>(window);
+    QObject *top = topLevelWindowNamed(window);
     QVERIFY(top);
     QObject *object = top->objectName() == name ? top : top->findChild<QObject *>(name);
     QVERIFY2(object, qPrintable(name));

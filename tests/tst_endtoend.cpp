@@ -26,7 +26,7 @@ void TestEndToEnd::rateOneMatch()
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("CmdSlayer"));
 
     QTest::mouseClick(main->findChild<QPushButton *>("CmdSlayer"), Qt::LeftButton);
-    auto *slayer = main->findChild<FrmSlayer *>();
+    auto *slayer = topLevelWindow<FrmSlayer>();
     QVERIFY(slayer);
     QVERIFY(waitForActive(slayer));
     for (const char *number : {"20", "25", "22", "3"}) {

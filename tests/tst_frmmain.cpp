@@ -28,6 +28,7 @@ private slots:
     void showSlayer();
     void showAbout();
     void slayerAndAboutTogether();
+    void windowsStackOnTheirOwn();
     void helpText();
     void unratedGameTypesDoNothing();
     void exitEndsProgram_data();
@@ -81,7 +82,7 @@ void TestFrmMain::press(const QString &command)
 void TestFrmMain::startsAlone()
 {
     QCOMPARE(visibleTopLevelWindows(), QStringList({"FrmMain"}));
-    QVERIFY(m_main->findChildren<FrmSlayer *>().isEmpty());
+    QVERIFY(topLevelWindows<FrmSlayer>().isEmpty());
     QVERIFY(m_main->findChildren<frmabout *>().isEmpty());
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("CmdSlayer"));
 }
@@ -211,8 +212,8 @@ void TestFrmMain::showSlayer()
     QFETCH(QString, second);
 
     press(first);
-    QCOMPARE(m_main->findChildren<FrmSlayer *>().size(), 1);
-    FrmSlayer *slayer = m_main->findChild<FrmSlayer *>();
+    QCOMPARE(topLevelWindows<FrmSlayer>().size(), 1);
+    FrmSlayer *slayer = topLevelWindow<FrmSlayer>();
     QVERIFY(waitForActive(slayer));
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtplscore"));
     QTest::keyClicks(QApplication::focusWidget(), "20");
@@ -221,7 +222,7 @@ void TestFrmMain::showSlayer()
     QVERIFY(waitForActive(m_main));
     QVERIFY(m_main->isEnabled());
     press(second);
-    QCOMPARE(m_main->findChildren<FrmSlayer *>(), QList<FrmSlayer *>({slayer}));
+    QCOMPARE(topLevelWindows<FrmSlayer>(), QList<FrmSlayer *>({slayer}));
     QVERIFY(waitForActive(slayer));
     QCOMPARE(slayer->findChild<QLineEdit *>("txtplscore")->text(), QStringLiteral("20"));
     QCOMPARE(visibleTopLevelWindows(), QStringList({"FrmMain", "FrmSlayer"}));
@@ -248,8 +249,25 @@ void TestFrmMain::slayerAndAboutTogether()
     QCOMPARE(visibleTopLevelWindows(), QStringList({"FrmMain", "FrmSlayer", "frmabout"}));
     QVERIFY(waitForActive(m_main->findChild<frmabout *>()));
     press("mnuslayer");
-    QVERIFY(waitForActive(m_main->findChild<FrmSlayer *>()));
+    QVERIFY(waitForActive(topLevelWindow<FrmSlayer>()));
     QCOMPARE(visibleTopLevelWindows(), QStringList({"FrmMain", "FrmSlayer", "frmabout"}));
+}
+
+// The Slayer window stacks and activates as a window of its own, with no transient parent for the
+// window system to keep it above the main window; the About window stays the main window's
+// dialog.
+void TestFrmMain::windowsStackOnTheirOwn()
+{
+    press("CmdSlayer");
+    press("mnuabout");
+    FrmSlayer *slayer = topLevelWindow<FrmSlayer>();
+    frmabout *about = m_main->findChild<frmabout *>();
+    QVERIFY(slayer && about);
+    QCOMPARE(slayer->parentWidget(), nullptr);
+    QCOMPARE(slayer->windowType(), Qt::Window);
+    QCOMPARE(slayer->windowHandle()->transientParent(), nullptr);
+    QCOMPARE(about->parentWidget(), m_main);
+    QCOMPARE(about->windowHandle()->transientParent(), m_main->windowHandle());
 }
 
 void TestFrmMain::helpText()
@@ -268,7 +286,7 @@ void TestFrmMain::unratedGameTypesDoNothing()
         {"CmdKotH", "CmdCTF", "CmdRace", "CmdOddball", "mnuCTF", "mnuodd", "mnuKotH", "mnuRace"})
         press(QString::fromLatin1(command));
     QCOMPARE(visibleTopLevelWindows(), QStringList({"FrmMain"}));
-    QVERIFY(m_main->findChildren<FrmSlayer *>().isEmpty());
+    QVERIFY(topLevelWindows<FrmSlayer>().isEmpty());
     QVERIFY(m_messages->take().isEmpty());
 }
 
@@ -304,7 +322,7 @@ void TestFrmMain::exitEndsProgram()
     QPointer<FrmSlayer> slayerWindow;
     if (slayer != SlayerState::NeverOpened) {
         press("CmdSlayer");
-        slayerWindow = m_main->findChild<FrmSlayer *>();
+        slayerWindow = topLevelWindow<FrmSlayer>();
         QTest::keyClicks(slayerWindow->findChild<QLineEdit *>("txtplscore"), "20");
         if (slayer == SlayerState::Hidden)
             QTest::mouseClick(slayerWindow->findChild<QPushButton *>("CmdExit"), Qt::LeftButton);

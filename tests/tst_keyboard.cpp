@@ -42,7 +42,7 @@ void TestKeyboard::wholeRoad()
     QCOMPARE(focusName(), QStringLiteral("CmdSlayer"));
 
     QTest::keyClick(focus(), Qt::Key_Space);
-    auto *slayer = main->findChild<FrmSlayer *>();
+    auto *slayer = topLevelWindow<FrmSlayer>();
     QVERIFY(slayer);
     QVERIFY(waitForActive(slayer));
     QCOMPARE(focusName(), QStringLiteral("txtplscore"));

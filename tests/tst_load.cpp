@@ -48,7 +48,7 @@ void deleteClosedWindows()
 bool TestLoad::cycle()
 {
     QTest::mouseClick(findControl<QPushButton>(m_main, "CmdSlayer"), Qt::LeftButton);
-    const QList<FrmSlayer *> slayers = m_main->findChildren<FrmSlayer *>();
+    const QList<FrmSlayer *> slayers = topLevelWindows<FrmSlayer>();
     if (slayers.size() != 1 || !slayers[0]->isVisible())
         return false;
     FrmSlayer *slayer = slayers[0];
@@ -63,7 +63,7 @@ bool TestLoad::cycle()
         return false;
     slayer->close();
     deleteClosedWindows();
-    if (!m_main->findChildren<FrmSlayer *>().isEmpty())
+    if (!topLevelWindows<FrmSlayer>().isEmpty())
         return false;
 
     findControl<QAction>(m_main, "mnuabout")->trigger();

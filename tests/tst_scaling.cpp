@@ -76,7 +76,7 @@ void TestScaling::faceOfTheWindows()
 
 QMainWindow *TestScaling::window(const QString &name) const
 {
-    return name == u"FrmMain" ? m_main : m_main->findChild<QMainWindow *>(name);
+    return qobject_cast<QMainWindow *>(topLevelWindowNamed(name));
 }
 
 void TestScaling::windowKeepsProportions_data()
@@ -231,7 +231,7 @@ void TestScaling::largerDesktopFont()
     findControl<QAction>(&main, "mnuslayer")->trigger();
     findControl<QAction>(&main, "mnuabout")->trigger();
     for (QMainWindow *each : {static_cast<QMainWindow *>(&main),
-             static_cast<QMainWindow *>(main.findChild<FrmSlayer *>()),
+             static_cast<QMainWindow *>(topLevelWindow<FrmSlayer>()),
              static_cast<QMainWindow *>(main.findChild<frmabout *>())}) {
         QCOMPARE(each->font().pointSizeF(), 8.0);
         QCOMPARE(clippedTexts(each), QStringList());

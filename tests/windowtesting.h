@@ -93,6 +93,37 @@ T *findControl(const QObject *window, const char *name)
     return found;
 }
 
+// The program's top-level windows of one kind, shown or not, as the application knows them: the
+// Slayer window has no parent to look it up under.
+template<typename Window>
+QList<Window *> topLevelWindows()
+{
+    QList<Window *> found;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<Window *>(widget))
+            found << window;
+    }
+    return found;
+}
+
+// The one window of that kind, or null when there is none or more than one.
+template<typename Window>
+Window *topLevelWindow()
+{
+    const QList<Window *> found = topLevelWindows<Window>();
+    return found.size() == 1 ? found.first() : nullptr;
+}
+
+// A window of the program by its objectName, whichever window owns it.
+inline QWidget *topLevelWindowNamed(const QString &name)
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == name)
+            return widget;
+    }
+    return nullptr;
+}
+
 inline QStringList visibleTopLevelWindows()
 {
     QStringList names;

@@ -1,5 +1,7 @@
 #include "dialogwindow.h"
 
+#include "normalstatekeeper.h"
+
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
@@ -48,6 +50,7 @@ QWidget *setUpDialogWindow(
     window->setCentralWidget(client);
     // The frame follows the client area and the menu bar's height, and the user cannot resize it.
     window->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    NormalStateKeeper::keep(window);
     return client;
 }
 

@@ -75,6 +75,13 @@ FrmMain::FrmMain(QWidget *parent)
     connect(mnurun, &QAction::triggered, this, &FrmMain::mnurun_Click);
 }
 
+// Deleted here rather than as a child: a child would be a transient window of this one, which
+// window systems keep above it and Wayland compositors tie to it.
+FrmMain::~FrmMain()
+{
+    delete m_slayer;
+}
+
 // The close box ends the program as Exit does, so that it never runs on with only a hidden
 // Slayer window left.
 void FrmMain::closeEvent(QCloseEvent *event)
@@ -85,12 +92,12 @@ void FrmMain::closeEvent(QCloseEvent *event)
 
 void FrmMain::CmdSlayer_Click()
 {
-    showSingle(m_slayer, this);
+    showSingle(m_slayer);
 }
 
 void FrmMain::mnuslayer_Click()
 {
-    showSingle(m_slayer, this);
+    showSingle(m_slayer);
 }
 
 void FrmMain::mnuabout_Click()

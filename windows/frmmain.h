@@ -1,7 +1,8 @@
 #pragma once
 
 // The main window: the program opens on it and ends with it. It offers the game types, of which
-// only Slayer can be rated, opens the Slayer and About windows beside itself, and owns them.
+// only Slayer can be rated, opens the Slayer and About windows beside itself, and owns them: the
+// About window as its dialog, the Slayer window as a window of its own that it deletes at the end.
 
 #include <QMainWindow>
 #include <QPointer>
@@ -19,6 +20,7 @@ class FrmMain : public QMainWindow
 
 public:
     explicit FrmMain(QWidget *parent = nullptr);
+    ~FrmMain() override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -1,0 +1,77 @@
+#include "normalstatekeeper.h"
+
+#include <QGuiApplication>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+void NormalStateKeeper::keep(QWidget *window)
+{
+    if (QGuiApplication::platformName() == u"wayland")
+        new NormalStateKeeper(window);
+}
+
+NormalStateKeeper::NormalStateKeeper(QWidget *window)
+    : QObject(window)
+    , m_window(window)
+{
+    // The native window exists from the first Show on, and anew after each hide and show.
+    window->installEventFilter(this);
+}
+
+void NormalStateKeeper::watch(QWindow *handle)
+{
+    if (m_handle == handle)
+        return;
+    m_handle = handle;
+    handle->installEventFilter(this);
+    connect(handle, &QWindow::windowStateChanged, this, &NormalStateKeeper::stateRequested);
+}
+
+bool NormalStateKeeper::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && event->type() == QEvent::Show && m_window->windowHandle())
+        watch(m_window->windowHandle());
+    if (watched == m_handle && event->type() == QEvent::WindowStateChange) {
+        // Sent once the compositor's configure is applied, before the next frame.
+        stateApplied(m_handle);
+    }
+    if (watched == m_window && event->type() == QEvent::Paint && m_leavingFullScreen) {
+        // The frame is committed once this paint is flushed; only after it may the window ask
+        // to leave full screen, or the compositor would not answer.
+        m_leavingFullScreen = false;
+        QTimer::singleShot(0, this, [this] {
+            if (m_handle)
+                m_handle->setWindowStates(Qt::WindowNoState);
+        });
+    }
+    return false;
+}
+
+void NormalStateKeeper::stateApplied(QWindow *handle)
+{
+    const Qt::WindowStates states = handle->windowStates();
+    if (states & Qt::WindowMaximized) {
+        m_window->setUpdatesEnabled(false);
+        handle->setWindowStates(Qt::WindowFullScreen);
+    } else if (states & Qt::WindowFullScreen) {
+        // The compositor waits for a frame in this state before it configures another one.
+        m_window->setUpdatesEnabled(true);
+        m_window->update();
+        m_leavingFullScreen = true;
+    } else {
+        m_window->setUpdatesEnabled(true);
+    }
+}
+
+void NormalStateKeeper::stateRequested(Qt::WindowState state)
+{
+    if (state != Qt::WindowMinimized)
+        return;
+    // xdg-shell has no request to undo a minimise; a window mapped anew is a normal one.
+    QTimer::singleShot(0, m_window, [window = m_window] {
+        window->hide();
+        window->windowHandle()->setWindowStates(Qt::WindowNoState);
+        window->show();
+    });
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+// Keeps a fixed-size window in its normal state on Wayland, where the frame that Qt draws offers
+// maximise, minimise and full screen whatever the window's flags, and where a compositor may ask
+// for them on its own (weston's Super+Shift+M and Super+Shift+F).
+//
+// xdg-shell lets a compositor configure a window maximized at the size it chooses and ends the
+// connection if the next frame has another size; Qt 6.4 keeps the window at its fixed size, so
+// that frame must never be committed. The keeper holds the window's painting while it is
+// maximized, asks for full screen instead, where a smaller window is allowed, commits one frame
+// there and asks to be back in the normal state. A minimised window comes back at once, since the
+// dialog frame has no minimise and not every compositor can restore it.
+
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+class QWindow;
+
+class NormalStateKeeper : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Does nothing on other platforms, whose window managers honour the dialog frame.
+    static void keep(QWidget *window);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    explicit NormalStateKeeper(QWidget *window);
+    void watch(QWindow *handle);
+    void stateApplied(QWindow *handle);
+    void stateRequested(Qt::WindowState state);
+
+    QWidget *m_window;
+    QPointer<QWindow> m_handle;
+    bool m_leavingFullScreen = false;
+};

@@ -226,13 +226,18 @@ void TestScaling::largerDesktopFont()
     larger.setPointSizeF(desktop.pointSizeF() + 1);
     QApplication::setFont(larger);
 
+    // The fixture's windows are open too: this main window's Slayer window is the new one.
+    const QList<FrmSlayer *> before = topLevelWindows<FrmSlayer>();
     FrmMain main;
     main.show();
     findControl<QAction>(&main, "mnuslayer")->trigger();
     findControl<QAction>(&main, "mnuabout")->trigger();
-    for (QMainWindow *each : {static_cast<QMainWindow *>(&main),
-             static_cast<QMainWindow *>(topLevelWindow<FrmSlayer>()),
-             static_cast<QMainWindow *>(main.findChild<frmabout *>())}) {
+    QList<FrmSlayer *> opened = topLevelWindows<FrmSlayer>();
+    opened.removeIf([&](FrmSlayer *window) { return before.contains(window); });
+    QCOMPARE(opened.size(), 1);
+    for (QMainWindow *each :
+        {static_cast<QMainWindow *>(&main), static_cast<QMainWindow *>(opened.first()),
+            static_cast<QMainWindow *>(main.findChild<frmabout *>())}) {
         QCOMPARE(each->font().pointSizeF(), 8.0);
         QCOMPARE(clippedTexts(each), QStringList());
     }

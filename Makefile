@@ -35,7 +35,7 @@ package:
 
 # The package as Debian's checkers see it: lintian with nothing to say, hardening-check content.
 package-check: package
-	scripts/check-package.sh $(PACKAGE_DIR)/kestrine_*.deb
+	scripts/check-package.sh $(PACKAGE_DIR)
 
 # Two package builds of the checkout's HEAD, cloned into two different folders and built one
 # after the other under different time zones, umasks and locales, must give the same .deb.

@@ -30,6 +30,9 @@ package:
 	@scripts/install-deps.sh build package
 	cmake -S . -B $(PACKAGE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTRINE_DEB_BUILDFLAGS=ON \
 	    -DBUILD_TESTING=OFF
+	# From clean, as dpkg-buildpackage builds: what an earlier build left can carry an earlier
+	# commit's time (rcc stamps the resources with SOURCE_DATE_EPOCH).
+	cmake --build $(PACKAGE_DIR) --target clean
 	cmake --build $(PACKAGE_DIR) --parallel $(JOBS)
 	cd $(PACKAGE_DIR) && umask 022 && cpack
 

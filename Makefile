@@ -24,14 +24,14 @@ test: build
 # A .deb of the program for this Debian release, for apt-get install ./build-package/kestrine_*.deb:
 # a Release build of its own in $(PACKAGE_DIR) with Debian's hardening flags. The last commit's
 # time stands for the build's, and CPack runs under umask 022 as dpkg-buildpackage does (it keeps
-# the umask's modes on some members), so that every build of one commit gives the same file.
+# the umask's modes on some members), so that every build of one commit gives the same file. It
+# builds from clean, as dpkg-buildpackage does: what an earlier build left can carry an earlier
+# commit's time (rcc stamps the resources with SOURCE_DATE_EPOCH).
 package: export SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
 package:
 	@scripts/install-deps.sh build package
 	cmake -S . -B $(PACKAGE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTRINE_DEB_BUILDFLAGS=ON \
 	    -DBUILD_TESTING=OFF
-	# From clean, as dpkg-buildpackage builds: what an earlier build left can carry an earlier
-	# commit's time (rcc stamps the resources with SOURCE_DATE_EPOCH).
 	cmake --build $(PACKAGE_DIR) --target clean
 	cmake --build $(PACKAGE_DIR) --parallel $(JOBS)
 	cd $(PACKAGE_DIR) && umask 022 && cpack

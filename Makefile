@@ -10,8 +10,9 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 BENCH_DIR ?= build-release
 BENCH_RUNS ?= 30
+PACKAGE_DIR ?= build-package
 
-.PHONY: run test package sanitize fuzz bench build format clean
+.PHONY: run test package package-check reproducible sanitize fuzz bench build format clean
 
 run: build
 	$(BUILD_DIR)/app/kestrine
@@ -20,10 +21,30 @@ test: build
 	@scripts/install-deps.sh test
 	ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS)
 
-# A .deb of the program in build/, for apt-get install ./build/kestrine_*.deb
-package: build
-	@scripts/install-deps.sh package
-	cd $(BUILD_DIR) && cpack
+# A .deb of the program for this Debian release, for apt-get install ./build-package/kestrine_*.deb:
+# a Release build of its own in $(PACKAGE_DIR) with Debian's hardening flags. The last commit's
+# time stands for the build's, and CPack runs under umask 022 as dpkg-buildpackage does (it keeps
+# the umask's modes on some members), so that every build of one commit gives the same file. It
+# builds from clean, as dpkg-buildpackage does: what an earlier build left can carry an earlier
+# commit's time (rcc stamps the resources with SOURCE_DATE_EPOCH).
+package: export SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
+package:
+	@scripts/install-deps.sh build package
+	cmake -S . -B $(PACKAGE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTRINE_DEB_BUILDFLAGS=ON \
+	    -DBUILD_TESTING=OFF
+	cmake --build $(PACKAGE_DIR) --target clean
+	cmake --build $(PACKAGE_DIR) --parallel $(JOBS)
+	cd $(PACKAGE_DIR) && umask 022 && cpack
+
+# The package as Debian's checkers see it: lintian with nothing to say, hardening-check content.
+package-check: package
+	scripts/check-package.sh $(PACKAGE_DIR)
+
+# Two package builds of the checkout's HEAD, cloned into two different folders and built one
+# after the other under different time zones, umasks and locales, must give the same .deb.
+reproducible:
+	@scripts/install-deps.sh build package
+	scripts/check-reproducible.sh
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer; any report fails it.
 sanitize:

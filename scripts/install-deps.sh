@@ -8,9 +8,9 @@ packages=()
 for task in "$@"; do
     case $task in
     build) packages+=(g++ cmake ninja-build qt6-base-dev fonts-dejavu-core) ;;
-    test) packages+=(desktop-file-utils appstream xvfb xauth openbox x11-utils
+    test) packages+=(desktop-file-utils appstream dpkg-dev xvfb xauth openbox x11-utils
         dbus-daemon at-spi2-core python3-pyatspi fonts-noto-core weston qt6-wayland) ;;
-    package) packages+=(dpkg-dev file) ;;
+    package) packages+=(dpkg-dev file lintian devscripts git) ;;
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
     bench) packages+=(libbenchmark-dev pkg-config libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev) ;;
     *) echo "unknown task: $task" >&2; exit 2 ;;

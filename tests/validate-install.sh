@@ -2,11 +2,12 @@
 # Installs the build into a temporary DESTDIR and checks what landed there the way a
 # distribution would: the desktop entry and the AppStream metadata through their validators,
 # and every file that names another finding it.
-# Usage: tests/validate-install.sh BUILD_DIR APP_ID
+# Usage: tests/validate-install.sh BUILD_DIR APP_ID BINDIR
 set -euo pipefail
 
 build=$1
 id=$2
+bindir=$3
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 
@@ -16,8 +17,8 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 expect_file() { [[ -f $usr/$1 ]] || fail "not installed: /usr/$1"; }
 
-expect_file bin/kestrine
-[[ -x $usr/bin/kestrine ]] || fail "/usr/bin/kestrine is not executable"
+expect_file "$bindir/kestrine"
+[[ -x $usr/$bindir/kestrine ]] || fail "/usr/$bindir/kestrine is not executable"
 desktop=share/applications/$id.desktop
 metainfo=share/metainfo/$id.metainfo.xml
 expect_file "$desktop"
@@ -27,6 +28,9 @@ for size in 16 22 24 32 48 64 128 256; do
     expect_file "share/icons/hicolor/${size}x${size}/apps/$id.png"
 done
 expect_file share/man/man6/kestrine.6.gz
+expect_file share/doc/kestrine/copyright
+expect_file share/doc/kestrine/changelog.Debian.gz
+expect_file share/lintian/overrides/kestrine
 
 desktop-file-validate "$usr/$desktop" || fail "desktop-file-validate $desktop"
 appstreamcli validate --no-net "$usr/$metainfo" || fail "appstreamcli validate $metainfo"
@@ -45,6 +49,21 @@ grep -q "<id>$id</id>" "$usr/$metainfo" || fail "the metadata's id is not $id"
 manual=$(gzip -dc "$usr/share/man/man6/kestrine.6.gz")
 [[ $manual == *'.TH KESTRINE 6'* ]] || fail "the man page is not kestrine(6)"
 [[ $manual == *'takes no arguments'* ]] || fail "the man page does not say that it takes no arguments"
+
+# Debian's machine-readable copyright carries the whole licence, each line indented by one space.
+copyright=$usr/share/doc/kestrine/copyright
+[[ $(head -1 "$copyright") == 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ]] ||
+    fail "the copyright file is not in Debian's machine-readable format"
+grep -qx 'License: Expat' "$copyright" || fail "the copyright file names no Expat licence"
+while IFS= read -r line; do
+    [[ -z $line ]] && line=.
+    grep -qxF " $line" "$copyright" || { fail "the copyright file lacks the licence's line '$line'"; break; }
+done < <(sed '1,/^Copyright (c)/d' "$(dirname "$0")/../LICENSE" | sed '1{/^$/d}')
+changelog=$(gzip -dc "$usr/share/doc/kestrine/changelog.Debian.gz")
+[[ $changelog == "kestrine ("*-*") "*"; urgency="* ]] || fail "the changelog does not open with a kestrine entry"
+# dpkg-parsechangelog only warns about a malformed entry; any warning is a failure here.
+parsed=$(dpkg-parsechangelog -l- 2>&1 <<<"$changelog") && [[ $parsed != *warning* ]] ||
+    fail "dpkg-parsechangelog: $parsed"
 
 if ((failures)); then
     echo "$failures failed"

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The package of make package as Debian's checkers see it: lintian, info and pedantic tags
+# included, has nothing to say; every compile and the link of the executable carried the flags
+# that this release's dpkg-buildflags gives with hardening=+all; and hardening-check finds them
+# in the packaged executable.
+# Usage: scripts/check-package.sh PACKAGE_BUILD_DIR
+set -euo pipefail
+
+build=$(cd "$1" && pwd)
+cd "$(dirname "$0")/.."
+debs=("$build"/kestrine_*.deb)
+[[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || { echo "FAIL: not one kestrine .deb in $build"; exit 1; }
+deb=${debs[0]}
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+echo "lintian --info --display-info --pedantic $(basename "$deb"):"
+status=0
+tags=$(lintian --fail-on error,warning,info,pedantic --info --display-info --pedantic "$deb" \
+    2>"$tmp/lintian.err") || status=$?
+echo "${tags:-(nothing)}"
+((status == 0)) && [[ -z $tags ]] || { cat "$tmp/lintian.err"; fail "lintian (exit status $status)"; }
+
+# The same call as CMake's, from the source folder, whose path dpkg-buildflags maps away.
+buildflags() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
+read -ra compile_flags <<<"$(buildflags CPPFLAGS) $(buildflags CXXFLAGS)"
+read -ra link_flags <<<"$(buildflags LDFLAGS)"
+commands=$(ninja -C "$build" -t commands app/kestrine)
+compiles=0
+while IFS= read -r command; do
+    if [[ $command == *' -c '* ]]; then
+        compiles=$((compiles + 1))
+        flags=("${compile_flags[@]}")
+    elif [[ $command == *' -o app/kestrine '* ]]; then
+        flags=("${link_flags[@]}")
+    else
+        continue
+    fi
+    missing=()
+    for flag in "${flags[@]}"; do
+        [[ " $command " == *" $flag "* ]] || missing+=("$flag")
+    done
+    output=$(sed -E 's/.* -o ([^ ]+) .*/\1/' <<<"$command")
+    ((${#missing[@]} == 0)) || fail "$output was built without ${missing[*]}"
+done <<<"$commands"
+((compiles > 0)) || fail "ninja lists no compile for app/kestrine in $build"
+
+dpkg-deb -x "$deb" "$tmp/root"
+report=$(hardening-check "$tmp/root/usr/games/kestrine" | tail -n +2 || true)
+echo "hardening-check /usr/games/kestrine:"
+echo "$report"
+verdict() { sed -n "s/^ *$1: //p" <<<"$report"; }
+for feature in 'Position Independent Executable' 'Stack protected' 'Read-only relocations' \
+    'Immediate binding'; do
+    [[ $(verdict "$feature") == yes ]] || fail "hardening-check: $feature: $(verdict "$feature")"
+done
+# hardening-check sees _FORTIFY_SOURCE only where the compiler could check a call against a
+# buffer of known size; this program's memcpy calls all fill buffers sized at run time. So "only
+# unprotected functions" passes too: the loop above checked that every compile had the define.
+case $(verdict 'Fortify Source functions') in
+yes | 'no, only unprotected functions found!') ;;
+*) fail "hardening-check: Fortify Source functions: $(verdict 'Fortify Source functions')" ;;
+esac
+if [[ " ${compile_flags[*]} " == *' -fstack-clash-protection '* ]]; then
+    [[ $(verdict 'Stack clash protection') != no* ]] ||
+        fail "hardening-check: Stack clash protection: $(verdict 'Stack clash protection')"
+fi
+if [[ " ${compile_flags[*]} " == *' -fcf-protection '* ]]; then
+    [[ $(verdict 'Control flow integrity') == yes ]] ||
+        fail "hardening-check: Control flow integrity: $(verdict 'Control flow integrity')"
+fi
+
+if ((failures)); then
+    echo "$failures failed"
+    exit 1
+fi
+echo "the package is lintian-clean and built with dpkg-buildflags' hardening"

@@ -11,7 +11,7 @@ FUZZ_SECONDS ?= 60
 BENCH_DIR ?= build-release
 BENCH_RUNS ?= 30
 
-.PHONY: run test package sanitize fuzz bench build format clean
+.PHONY: run test package sanitize fuzz bench trixie-check build format clean
 
 run: build
 	$(BUILD_DIR)/app/kestrine
@@ -56,6 +56,11 @@ bench:
 	scripts/with-x-session.sh $(BENCH_DIR)/bench/xbench $(BENCH_RUNS) $(BENCH_DIR)/app/kestrine $(BENCH_DIR)/bench/floor
 	$(BENCH_DIR)/bench/bench_rating --benchmark_min_time=0.1 --benchmark_repetitions=$(BENCH_RUNS) \
 	    --benchmark_report_aggregates_only=true
+
+# The last commit built and tested on Debian 13 in a chroot of its own, in build-trixie/: make test,
+# CI, make bench and make package, as a new developer there runs them. Needs root; see the script.
+trixie-check:
+	scripts/trixie-check.sh
 
 build: $(BUILD_DIR)/build.ninja
 	cmake --build $(BUILD_DIR) --parallel $(JOBS)

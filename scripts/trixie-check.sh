@@ -2,9 +2,9 @@
 # Builds and tests the checkout's last commit on Debian 13 "trixie", in a chroot made with
 # mmdebstrap from Debian's archive, the way a new developer there would: a fresh clone, a user
 # with sudo, and the README's commands, which install everything else themselves. Runs
-# `make test`, `bash .ci/run` with CI=true, `make bench` and `make package`, then installs the
-# package, and prints one line per step. Needs root on this machine (mmdebstrap and chroot) and
-# the packages mmdebstrap, git and util-linux.
+# `make test`, `bash .ci/run` with CI=true, `make bench` and `make package`, installs the
+# package and then everything install-deps.sh knows, and prints one line per step. Needs root
+# on this machine (for mmdebstrap and chroot) and the packages mmdebstrap, git and util-linux.
 #
 # The bare system is kept as a tarball and the downloaded packages in an apt cache, both in
 # TRIXIE_DIR (build-trixie/), so only the first run downloads; each run unpacks a new chroot
@@ -15,7 +15,7 @@ set -euo pipefail
 
 checkout=$(git -C "$(dirname "$0")/.." rev-parse --show-toplevel)
 cache=$(realpath -m "${TRIXIE_DIR:-$checkout/build-trixie}")
-steps=${TRIXIE_STEPS:-test ci bench package install}
+steps=${TRIXIE_STEPS:-test ci bench package install deps}
 mirror=${TRIXIE_MIRROR:-http://deb.debian.org/debian}
 user=dev
 
@@ -88,7 +88,7 @@ od -An -N16 -tx1 /dev/urandom | tr -d ' \n' >"$root/etc/machine-id"
 echo >>"$root/etc/machine-id"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 mount -t proc proc "$root/proc"
-mount -t sysfs sysfs "$root/sys"
+mount -t sysfs -o ro sysfs "$root/sys"
 mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"
 mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
 mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
@@ -149,6 +149,10 @@ for step in $steps; do
     package) run_step package kestrine 'make package' ;;
     install) run_step install kestrine 'sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q ./build/kestrine_*.deb &&
         dpkg-query -W kestrine && test -x /usr/bin/kestrine' ;;
+    # Last, as it installs what the earlier steps had to find missing: every task that
+    # install-deps.sh knows, so that a name that does not exist on trixie shows here too.
+    deps) run_step deps kestrine 'tasks=$(sed -nE "s/^ *([a-z][a-z0-9-]*)\).*/\1/p" scripts/install-deps.sh)
+        echo "tasks: "$tasks; scripts/install-deps.sh $tasks' ;;
     *) echo "unknown step: $step" >&2; exit 2 ;;
     esac
 done

@@ -66,7 +66,7 @@ trap unmount_all EXIT
 
 started=$SECONDS
 if [[ ! -f $tarball || $(cat "$tarball.id" 2>/dev/null) != "$base_id" || -n ${TRIXIE_REFRESH:-} ]]; then
-    echo "== building the trixie system with mmdebstrap (the first time takes a few minutes)"
+    echo "== building the trixie system with mmdebstrap"
     rm -f "$tarball" "$tarball.id"
     mmdebstrap --variant=minbase --format=tar --include="$base_packages" \
         --customize-hook='chroot "$1" useradd --create-home --shell /bin/bash '"$user" \
@@ -98,8 +98,6 @@ mkdir -m 1777 "$root/tmp/.X11-unix"
 mount --bind "$cache/apt-archives" "$root/var/cache/apt/archives"
 mkdir -p "$root/var/cache/apt/archives/partial"
 chroot "$root" chown _apt:root /var/cache/apt/archives/partial
-# mmdebstrap leaves apt set to drop the packages it fetched; keep them for the next run.
-rm -f "$root/etc/apt/apt.conf.d/"*docker-clean* 2>/dev/null || true
 
 commit=$(git -C "$checkout" rev-parse HEAD)
 if [[ -n $(git -C "$checkout" status --porcelain --untracked-files=no) ]]; then

@@ -12,7 +12,7 @@ BENCH_DIR ?= build-release
 BENCH_RUNS ?= 30
 PACKAGE_DIR ?= build-package
 
-.PHONY: run test package package-check reproducible sanitize fuzz bench build format clean
+.PHONY: run test package package-check reproducible sanitize fuzz bench trixie-check build format clean
 
 run: build
 	$(BUILD_DIR)/app/kestrine
@@ -77,6 +77,11 @@ bench:
 	scripts/with-x-session.sh $(BENCH_DIR)/bench/xbench $(BENCH_RUNS) $(BENCH_DIR)/app/kestrine $(BENCH_DIR)/bench/floor
 	$(BENCH_DIR)/bench/bench_rating --benchmark_min_time=0.1 --benchmark_repetitions=$(BENCH_RUNS) \
 	    --benchmark_report_aggregates_only=true
+
+# The last commit built and tested on Debian 13 in a chroot of its own, in build-trixie/: make test,
+# CI, make bench and make package, as a new developer there runs them. Needs root; see the script.
+trixie-check:
+	scripts/trixie-check.sh
 
 build: $(BUILD_DIR)/build.ninja
 	cmake --build $(BUILD_DIR) --parallel $(JOBS)

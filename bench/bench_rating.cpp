@@ -14,7 +14,9 @@ namespace {
 void rate(benchmark::State &state, SlayerFieldTexts texts)
 {
     for (auto _ : state) {
-        const auto converted = convertFields(texts);
+        // Non-const, so that DoNotOptimize takes it by the form that keeps the compiler from
+        // assuming the value unchanged; newer Google Benchmark deprecates the const one.
+        auto converted = convertFields(texts);
         benchmark::DoNotOptimize(converted);
         if (const auto *scores = std::get_if<SlayerScores>(&converted)) {
             RankOutcome outcome = rateSlayer(*scores);

@@ -11,7 +11,8 @@ for task in "$@"; do
     test) packages+=(desktop-file-utils appstream dpkg-dev xvfb xauth openbox x11-utils
         dbus-daemon at-spi2-core python3-pyatspi fonts-noto-core weston qt6-wayland) ;;
     package) packages+=(dpkg-dev file lintian devscripts git) ;;
-    fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    # The unversioned names follow the release's default clang, so they exist on every release.
+    fuzz) packages+=(clang libclang-rt-dev) ;;
     bench) packages+=(libbenchmark-dev pkg-config libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev) ;;
     *) echo "unknown task: $task" >&2; exit 2 ;;
     esac

@@ -45,6 +45,9 @@ entry() { sed -n "s/^$1=//p" "$usr/$desktop"; }
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$usr/$metainfo" ||
     fail "the metadata does not launch $id.desktop"
 grep -q "<id>$id</id>" "$usr/$metainfo" || fail "the metadata's id is not $id"
+# Software centres link it, and AppStream 1.0's validator warns without it.
+grep -Eq '<url type="homepage">https?://[^<]+</url>' "$usr/$metainfo" ||
+    fail "the metadata names no home page"
 
 manual=$(gzip -dc "$usr/share/man/man6/kestrine.6.gz")
 [[ $manual == *'.TH KESTRINE 6'* ]] || fail "the man page is not kestrine(6)"

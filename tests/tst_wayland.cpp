@@ -78,14 +78,20 @@ qsizetype TestWayland::protocolMark() const
     return QFileInfo(logPath()).size();
 }
 
-// The client's requests and the compositor's events logged after `mark`, one a line.
+// The client's requests and the compositor's events logged after `mark`, one a line, with
+// objects named "interface@id" as libwayland before 1.23 logs them; later ones log
+// "interface#id", and the event queue's name before each message.
 QStringList TestWayland::protocolSince(qsizetype mark) const
 {
+    static const QRegularExpression hashId(QStringLiteral("\\b([A-Za-z_][A-Za-z0-9_]*)#(\\d+)\\b"));
     QFile log(logPath());
     if (!log.open(QIODevice::ReadOnly))
         return {};
     log.seek(mark);
-    return QString::fromUtf8(log.readAll()).split(u'\n');
+    QStringList lines = QString::fromUtf8(log.readAll()).split(u'\n');
+    for (QString &line : lines)
+        line.replace(hashId, QStringLiteral("\\1@\\2"));
+    return lines;
 }
 
 // The xdg_toplevel object that last took the given title, as "xdg_toplevel@N".
@@ -134,7 +140,7 @@ void TestWayland::parents()
     QStringList parentRequests;
     for (const QString &line : protocolSince(0)) {
         if (line.contains(u".set_parent("))
-            parentRequests << line.section(u"-> "_qs, 1);
+            parentRequests << line.section(QStringLiteral("-> "), 1);
     }
     QCOMPARE(parentRequests, QStringList({about + ".set_parent(" + main + ")"}));
 }
@@ -150,9 +156,9 @@ void TestWayland::fixedSizes()
         QString maximum;
         for (const QString &line : protocolSince(0)) {
             if (line.contains(toplevel + ".set_min_size("))
-                minimum = line.section(u"set_min_size"_qs, 1);
+                minimum = line.section(QStringLiteral("set_min_size"), 1);
             if (line.contains(toplevel + ".set_max_size("))
-                maximum = line.section(u"set_max_size"_qs, 1);
+                maximum = line.section(QStringLiteral("set_max_size"), 1);
         }
         QVERIFY2(!minimum.isEmpty() && minimum != u"(0, 0)", qPrintable(title));
         QCOMPARE(minimum, maximum);
@@ -254,7 +260,7 @@ void TestWayland::stateRequests()
     QTRY_VERIFY_WITH_TIMEOUT(settled(), 10000);
 
     const QStringList lines = protocolSince(mark);
-    QVERIFY(lines.filter(u"wl_display@1.error"_qs).isEmpty());
+    QVERIFY(lines.filter(QStringLiteral("wl_display@1.error")).isEmpty());
     QVERIFY(shown->isVisible());
     QCOMPARE(shown->size(), size);
     QCOMPARE(shown->windowHandle()->windowStates(), Qt::WindowNoState);

@@ -36,10 +36,10 @@ bool NormalStateKeeper::eventFilter(QObject *watched, QEvent *event)
         // Sent once the compositor's configure is applied, before the next frame.
         stateApplied(m_handle);
     }
-    if (watched == m_window && event->type() == QEvent::Paint && m_leavingFullScreen) {
+    if (watched == m_window && event->type() == QEvent::Paint && m_returning) {
         // The frame is committed once this paint is flushed; only after it may the window ask
-        // to leave full screen, or the compositor would not answer.
-        m_leavingFullScreen = false;
+        // for the normal state, or the compositor would not answer.
+        m_returning = false;
         QTimer::singleShot(0, this, [this] {
             if (m_handle)
                 m_handle->setWindowStates(Qt::WindowNoState);
@@ -52,16 +52,28 @@ void NormalStateKeeper::stateApplied(QWindow *handle)
 {
     const Qt::WindowStates states = handle->windowStates();
     if (states & Qt::WindowMaximized) {
-        m_window->setUpdatesEnabled(false);
-        handle->setWindowStates(Qt::WindowFullScreen);
+        // The native window has its new size by the time the state arrives. Qt 6.4 leaves a
+        // fixed-size window at its size, where a frame would end the connection; later Qt takes
+        // the configured size and draws a frame that the compositor accepts.
+        if (handle->size() == m_window->maximumSize()) {
+            m_window->setUpdatesEnabled(false);
+            handle->setWindowStates(Qt::WindowFullScreen);
+        } else {
+            returnAfterNextFrame();
+        }
     } else if (states & Qt::WindowFullScreen) {
-        // The compositor waits for a frame in this state before it configures another one.
-        m_window->setUpdatesEnabled(true);
-        m_window->update();
-        m_leavingFullScreen = true;
+        returnAfterNextFrame();
     } else {
         m_window->setUpdatesEnabled(true);
     }
+}
+
+void NormalStateKeeper::returnAfterNextFrame()
+{
+    // The compositor waits for a frame in this state before it configures another one.
+    m_window->setUpdatesEnabled(true);
+    m_window->update();
+    m_returning = true;
 }
 
 void NormalStateKeeper::stateRequested(Qt::WindowState state)

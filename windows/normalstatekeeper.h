@@ -8,8 +8,11 @@
 // connection if the next frame has another size; Qt 6.4 keeps the window at its fixed size, so
 // that frame must never be committed. The keeper holds the window's painting while it is
 // maximized, asks for full screen instead, where a smaller window is allowed, commits one frame
-// there and asks to be back in the normal state. A minimised window comes back at once, since the
-// dialog frame has no minimise and not every compositor can restore it.
+// there and asks to be back in the normal state. Later Qt (6.8) sizes even a fixed-size window as
+// configured; there the keeper lets that one frame through and asks for the normal state, where
+// Qt gives the window its own size back. The compositor answers no request before a frame in the
+// state it configured. A minimised window comes back at once, since the dialog frame has no
+// minimise and not every compositor can restore it.
 
 #include <QObject>
 #include <QPointer>
@@ -33,8 +36,9 @@ private:
     void watch(QWindow *handle);
     void stateApplied(QWindow *handle);
     void stateRequested(Qt::WindowState state);
+    void returnAfterNextFrame();
 
     QWidget *m_window;
     QPointer<QWindow> m_handle;
-    bool m_leavingFullScreen = false;
+    bool m_returning = false;
 };

@@ -68,8 +68,23 @@ if [[ " ${compile_flags[*]} " == *' -fstack-clash-protection '* ]]; then
         fail "hardening-check: Stack clash protection: $(verdict 'Stack clash protection')"
 fi
 if [[ " ${compile_flags[*]} " == *' -fcf-protection '* ]]; then
-    [[ $(verdict 'Control flow integrity') == yes ]] ||
-        fail "hardening-check: Control flow integrity: $(verdict 'Control flow integrity')"
+    # The linker marks an executable IBT and SHSTK only when every object in it is marked, the C
+    # runtime's start files included; where the release's start files are not (Debian 13's
+    # glibc), no program can show it, so each object of the program's own must carry the mark.
+    cet='x86 feature: IBT, SHSTK'
+    start_files=$(readelf -n "$(${CXX:-c++} -print-file-name=Scrt1.o)" 2>/dev/null || true)
+    if [[ $start_files == *"$cet"* ]]; then
+        [[ $(verdict 'Control flow integrity') == yes ]] ||
+            fail "hardening-check: Control flow integrity: $(verdict 'Control flow integrity')"
+    else
+        echo "(the C runtime's start files carry no $cet mark; checking the program's own objects)"
+        objects=0
+        while IFS= read -r object; do
+            objects=$((objects + 1))
+            readelf -n "$object" | grep -q "$cet" || fail "$object is not marked $cet"
+        done < <(find "$build" -name '*.o')
+        ((objects > 0)) || fail "no object files in $build"
+    fi
 fi
 
 if ((failures)); then

@@ -27,9 +27,13 @@ export DISPLAY=:$(cat "$session/display")
 export QT_QPA_PLATFORM=xcb
 
 openbox --sm-disable >"$session/openbox.log" 2>&1 &
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+# Windows mapped before the window manager runs get no frame and no focus; on a loaded machine
+# it can take some seconds to come up.
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+for _ in $(seq 600); do
+    wm_running && break
     sleep 0.05
 done
+wm_running || { echo "openbox did not start:"; cat "$session/openbox.log"; exit 1; }
 
 "$@"

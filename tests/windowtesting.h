@@ -226,5 +226,7 @@ inline void verifyDialogFrame(
 // enough for a window owned by another: it counts as active while its owner is.
 [[nodiscard]] inline bool waitForActive(QWidget *window)
 {
-    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+    // The window manager activates it; on a loaded machine, or under the sanitizers, that can
+    // take longer than Qt's default of five seconds.
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 20000);
 }

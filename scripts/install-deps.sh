@@ -9,7 +9,8 @@ for task in "$@"; do
     case $task in
     build) packages+=(g++ cmake ninja-build qt6-base-dev fonts-dejavu-core) ;;
     test) packages+=(desktop-file-utils appstream xvfb xauth openbox x11-utils
-        dbus-daemon at-spi2-core python3-pyatspi) ;;
+        dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher
+        speech-dispatcher-audio-plugins xdotool) ;;
     package) packages+=(dpkg-dev file) ;;
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
     bench) packages+=(libbenchmark-dev pkg-config libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev) ;;

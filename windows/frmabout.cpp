@@ -39,12 +39,16 @@ frmabout::frmabout(QWidget *parent)
         tr("Halo was made by Bungie; Microsoft owns it."));
 }
 
-// Escape closes it as it closes a dialog, the same as the close box.
-void frmabout::keyPressEvent(QKeyEvent *event)
+// Escape closes it as it closes a dialog, the same as the close box: on its release, so that no
+// part of the key is left for a window that is gone. A screen reader's accessibility bridge
+// holds each key event back and delivers a copy later, and Qt drops, and leaks, a copy whose
+// window no longer exists.
+void frmabout::keyReleaseEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier
+        && !event->isAutoRepeat()) {
         close();
         return;
     }
-    QMainWindow::keyPressEvent(event);
+    QMainWindow::keyReleaseEvent(event);
 }

@@ -16,7 +16,7 @@ public:
     explicit frmabout(QWidget *parent = nullptr);
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
     QLabel *Label2;

@@ -87,6 +87,18 @@ GenericLanguage "en" "en" "utf-8"
 AddVoice "en" "MALE1" "log"
 """
 
+# Orca started as its launcher does, but without the launcher's refusal to run beside any other
+# process named orca of the same user: a sibling test's, or the desktop's own screen reader.
+# Nor is it named orca itself, so that it stands in the way of none of them.
+ORCA_LAUNCH = """\
+import sys
+from orca import orca
+manager = orca.getSettingsManager()
+manager.activate(sys.argv[1], {})
+sys.path.insert(0, manager.getPrefsDir())
+sys.exit(orca.main())
+"""
+
 # Orca's own defaults, but no sounds; the rest it writes on its first start.
 ORCA_SETTINGS = {
     "general": {"enableSound": False},
@@ -187,11 +199,15 @@ def main():
         wait_for_socket(socket, server)
 
         listener = Listener(log)
-        orca = subprocess.Popen(["orca", f"--user-prefs={prefs}"], env=env,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        orca_log = open(os.path.join(home, "orca.log"), "w")
+        orca = subprocess.Popen(["/usr/bin/python3", "-c", ORCA_LAUNCH, prefs], env=env,
+                                stdout=orca_log, stderr=subprocess.STDOUT)
         started.append(orca)
         said = listener.listen(0, ["Screen reader on"])
-        assert not missing(said, ["Screen reader on"]), f"Orca did not start; it said {said}"
+        if missing(said, ["Screen reader on"]):
+            orca_log.flush()
+            with open(os.path.join(home, "orca.log")) as output:
+                raise AssertionError(f"Orca did not start; it said {said}:\n{output.read()}")
 
         app = subprocess.Popen([program], env=env)
         started.append(app)

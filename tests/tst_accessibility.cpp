@@ -182,8 +182,10 @@ void TestAccessibility::headings_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("heading");
-    QTest::newRow("main window") << "FrmMain" << "Choose Game Type";
-    QTest::newRow("Slayer window") << "FrmSlayer" << "Enter Information";
+    QTest::newRow("main window") << "FrmMain"
+                                 << "Choose Game Type";
+    QTest::newRow("Slayer window") << "FrmSlayer"
+                                   << "Enter Information";
 }
 
 void TestAccessibility::headings()

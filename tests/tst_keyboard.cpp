@@ -179,8 +179,10 @@ void TestKeyboard::menuBarOutlastsKeyCopies()
     QTest::keyClick(focus(), Qt::Key_Alt);
     QCOMPARE(focus(), main.menuBar());
 
-    QCoreApplication::postEvent(before, new QKeyEvent(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier));
-    QCoreApplication::postEvent(before, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier));
+    QCoreApplication::postEvent(
+        before, new QKeyEvent(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier));
+    QCoreApplication::postEvent(
+        before, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier));
     QCoreApplication::processEvents();
     QCOMPARE(focus(), main.menuBar());
     QTest::keyClick(focus(), Qt::Key_Right);

@@ -6,8 +6,7 @@
 
 LineEditAccessible::LineEditAccessible(QLineEdit *field)
     : QAccessibleWidget(field, QAccessible::EditableText)
-{
-}
+{ }
 
 QLineEdit *LineEditAccessible::field() const
 {
@@ -98,10 +97,11 @@ QRect LineEditAccessible::characterRect(int offset) const
         return {};
     QStyleOptionFrame option;
     option.initFrom(field());
-    option.lineWidth = field()->hasFrame() ? field()->style()->pixelMetric(
-                           QStyle::PM_DefaultFrameWidth, &option, field())
-                                           : 0;
-    const QRect area = field()->style()
+    option.lineWidth = field()->hasFrame()
+        ? field()->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field())
+        : 0;
+    const QRect area = field()
+                           ->style()
                            ->subElementRect(QStyle::SE_LineEditContents, &option, field())
                            .marginsRemoved(field()->textMargins());
     const QFontMetrics metrics = field()->fontMetrics();
@@ -146,8 +146,7 @@ QString LineEditAccessible::textBeforeOffset(
         *startOffset = *endOffset = -1;
         return {};
     }
-    return QAccessibleTextInterface::textBeforeOffset(
-        offset, boundaryType, startOffset, endOffset);
+    return QAccessibleTextInterface::textBeforeOffset(offset, boundaryType, startOffset, endOffset);
 }
 
 QString LineEditAccessible::textAfterOffset(

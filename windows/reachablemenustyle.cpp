@@ -1,7 +1,7 @@
 #include "reachablemenustyle.h"
 
-int ReachableMenuStyle::styleHint(StyleHint hint, const QStyleOption *option,
-    const QWidget *widget, QStyleHintReturn *returnData) const
+int ReachableMenuStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+    QStyleHintReturn *returnData) const
 {
     if (hint == QStyle::SH_Menu_AllowActiveAndDisabled)
         return 1;

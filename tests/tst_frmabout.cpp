@@ -17,6 +17,8 @@ private slots:
     void labels();
     void textsFit();
     void closeBoxDestroys();
+    void escapeCloses_data();
+    void escapeCloses();
 
 private:
     FrmMain *m_main = nullptr;
@@ -110,6 +112,38 @@ void TestFrmAbout::closeBoxDestroys()
     m_main->findChild<QAction *>("mnuabout")->trigger();
     QVERIFY(about());
     QVERIFY(waitForActive(about()));
+}
+
+// Escape closes it as the close box does, as it closes a dialog; other keys leave it open.
+void TestFrmAbout::escapeCloses_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("Escape") << Qt::Key_Escape << Qt::KeyboardModifiers() << true;
+    QTest::newRow("Shift+Escape") << Qt::Key_Escape << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                                  << false;
+    QTest::newRow("Enter") << Qt::Key_Return << Qt::KeyboardModifiers() << false;
+    QTest::newRow("Space") << Qt::Key_Space << Qt::KeyboardModifiers() << false;
+}
+
+void TestFrmAbout::escapeCloses()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, closes);
+
+    QPointer<frmabout> window = about();
+    // Nothing in it takes the focus, so the keys go to the window itself.
+    QCOMPARE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(window, key, modifiers);
+    if (closes) {
+        QTRY_VERIFY(window.isNull());
+        QCOMPARE(visibleTopLevelWindows(), QStringList({"FrmMain"}));
+    } else {
+        // Closing would have hidden it at once.
+        QVERIFY(window->isVisible());
+    }
 }
 
 QTEST_MAIN(TestFrmAbout)

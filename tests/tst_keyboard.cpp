@@ -2,7 +2,10 @@
 #include "frmslayer.h"
 #include "windowtesting.h"
 
+#include <QAccessible>
+#include <QMenu>
 #include <QMenuBar>
+#include <QSignalSpy>
 
 // The whole road of one request by the keyboard alone, in a real X session with a window
 // manager, which decides where the keyboard goes when windows open and close.
@@ -14,6 +17,9 @@ private slots:
     void wholeRoad_data();
     void wholeRoad();
     void helpByKeyboard();
+    void disabledGameTypes_data();
+    void disabledGameTypes();
+    void menuBarOutlastsKeyCopies();
 
 private:
     // Where a key goes: an open menu takes it before the focused widget.
@@ -103,6 +109,88 @@ void TestKeyboard::helpByKeyboard()
     QTest::keyClick(focus(), Qt::Key_Return);
     QCOMPARE(caption, QStringLiteral("Information"));
     QCOMPARE(text, QStringLiteral("Click on the game type you would like to rate your skills on."));
+}
+
+// The arrows stop on the disabled game types too, so that a screen reader names them, and
+// choosing one still does nothing.
+void TestKeyboard::disabledGameTypes_data()
+{
+    QTest::addColumn<int>("downs");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("Slayer") << 1 << "mnuslayer" << true;
+    QTest::newRow("Capture The Flag") << 2 << "mnuCTF" << false;
+    QTest::newRow("Oddball") << 3 << "mnuodd" << false;
+    QTest::newRow("King of the Hill") << 4 << "mnuKotH" << false;
+    QTest::newRow("Race") << 5 << "mnuRace" << false;
+    QTest::newRow("round to Slayer again") << 6 << "mnuslayer" << true;
+}
+
+void TestKeyboard::disabledGameTypes()
+{
+    QFETCH(int, downs);
+    QFETCH(QString, item);
+    QFETCH(bool, enabled);
+
+    FrmMain main;
+    main.show();
+    QVERIFY(waitForActive(&main));
+    QTest::keyClick(focus(), Qt::Key_Alt);
+    QTest::keyClick(focus(), Qt::Key_Right);
+    QTest::keyClick(focus(), Qt::Key_Down);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QCOMPARE(menu->objectName(), QStringLiteral("mnugames"));
+    for (int i = 1; i < downs; ++i)
+        QTest::keyClick(focus(), Qt::Key_Down);
+    QAction *active = menu->activeAction();
+    QVERIFY(active);
+    QCOMPARE(active->objectName(), item);
+    QCOMPARE(active->isEnabled(), enabled);
+    // The item has the focus as a screen reader sees it.
+    QAccessibleInterface *menuInterface = QAccessible::queryAccessibleInterface(menu);
+    QAccessibleInterface *itemInterface = menuInterface->child(menu->actions().indexOf(active));
+    QVERIFY(itemInterface->state().focused);
+    QCOMPARE(bool(itemInterface->state().disabled), !enabled);
+    if (enabled)
+        return;
+
+    QSignalSpy triggered(active, &QAction::triggered);
+    QTest::keyClick(focus(), Qt::Key_Return);
+    // No window opened, and the menu stays open on the item.
+    QCOMPARE(triggered.count(), 0);
+    QCOMPARE(visibleTopLevelWindows(), QStringList({"FrmMain", "mnugames"}));
+    QCOMPARE(menu->activeAction(), active);
+    QTest::keyClick(focus(), Qt::Key_Space);
+    QCOMPARE(triggered.count(), 0);
+    QCOMPARE(visibleTopLevelWindows(), QStringList({"FrmMain", "mnugames"}));
+    QTest::keyClick(focus(), Qt::Key_Escape);
+}
+
+// A screen reader's accessibility bridge holds each key back and posts a copy of it once the
+// screen reader has seen it, possibly after the real key. The copies of a lone Alt must not
+// close the menu bar that the real Alt opened.
+void TestKeyboard::menuBarOutlastsKeyCopies()
+{
+    FrmMain main;
+    main.show();
+    QVERIFY(waitForActive(&main));
+    QWidget *before = focus();
+    QTest::keyClick(focus(), Qt::Key_Alt);
+    QCOMPARE(focus(), main.menuBar());
+
+    QCoreApplication::postEvent(
+        before, new QKeyEvent(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier));
+    QCoreApplication::postEvent(
+        before, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier));
+    QCoreApplication::processEvents();
+    QCOMPARE(focus(), main.menuBar());
+    QTest::keyClick(focus(), Qt::Key_Right);
+    QCOMPARE(main.menuBar()->activeAction()->text(), QStringLiteral("Game Types"));
+
+    // The real Alt still leaves it.
+    QTest::keyClick(focus(), Qt::Key_Alt);
+    QCOMPARE(focus(), before);
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -1,15 +1,18 @@
 #include "frmabout.h"
 
 #include "aboutconfig.h"
+#include "accessibility.h"
 #include "dialogwindow.h"
 #include "twips.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 
 frmabout::frmabout(QWidget *parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmabout"));
+    setUpAccessibility();
     setAttribute(Qt::WA_DeleteOnClose);
     // A dialog of its parent: window managers keep it with the main window and task bars leave
     // it out.
@@ -34,4 +37,18 @@ frmabout::frmabout(QWidget *parent)
     Label3->setTextFormat(Qt::PlainText);
     Label4 = addControl<QLabel>(client, "Label4", twipsRect(240, 2640, 3855, 375),
         tr("Halo was made by Bungie; Microsoft owns it."));
+}
+
+// Escape closes it as it closes a dialog, the same as the close box: on its release, so that no
+// part of the key is left for a window that is gone. A screen reader's accessibility bridge
+// holds each key event back and delivers a copy later, and Qt drops, and leaks, a copy whose
+// window no longer exists.
+void frmabout::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier
+        && !event->isAutoRepeat()) {
+        close();
+        return;
+    }
+    QMainWindow::keyReleaseEvent(event);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // The About window: fixed texts on what the program is for, who made it and how to reach them,
-// and who owns the game. It belongs to the main window and stays out of the task bar.
+// and who owns the game. It belongs to the main window and stays out of the task bar. Escape
+// closes it, as it closes a dialog.
 
 #include <QMainWindow>
 
@@ -13,6 +14,9 @@ class frmabout : public QMainWindow
 
 public:
     explicit frmabout(QWidget *parent = nullptr);
+
+protected:
+    void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
     QLabel *Label2;

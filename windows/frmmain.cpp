@@ -1,5 +1,7 @@
 #include "frmmain.h"
 
+#include "accessibility.h"
+#include "altkeymenubar.h"
 #include "dialogwindow.h"
 #include "frmabout.h"
 #include "frmslayer.h"
@@ -27,12 +29,15 @@ FrmMain::FrmMain(QWidget *parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("FrmMain"));
+    setUpAccessibility();
     QWidget *client = setUpDialogWindow(this, tr("Kestrine"), twipsSize(4395, 3660));
 
     Label1 = addControl<QLabel>(
         client, "Label1", twipsRect(240, 360, 3615, 375), tr("Choose Game Type"));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(boldWindowFont(12));
+    // Orca reads a window's description after its title, and a heading label on its own never.
+    setAccessibleDescription(Label1->text());
     CmdSlayer = addControl<QPushButton>(
         client, "CmdSlayer", twipsRect(480, 720, 1575, 615), tr("Slayer"));
     CmdKotH = addControl<QPushButton>(
@@ -53,6 +58,7 @@ FrmMain::FrmMain(QWidget *parent)
     setFocusOrder({CmdSlayer, CmdCTF, CmdOddball, CmdKotH, CmdRace, cmdExit});
     CmdSlayer->setFocus();
 
+    setMenuBar(new AltKeyMenuBar);
     mnufile = addMenu(menuBar(), "mnufile", tr("File"));
     mnuExit = addMenuItem(mnufile, "mnuExit", tr("Exit"));
     mnugames = addMenu(menuBar(), "mnugames", tr("Game Types"));
@@ -61,6 +67,7 @@ FrmMain::FrmMain(QWidget *parent)
     mnuodd = addMenuItem(mnugames, "mnuodd", tr("Oddball"), false);
     mnuKotH = addMenuItem(mnugames, "mnuKotH", tr("King of the Hill"), false);
     mnuRace = addMenuItem(mnugames, "mnuRace", tr("Race"), false);
+    reachDisabledItems(mnugames);
     mnuHelp = addMenu(menuBar(), "mnuHelp", tr("Help"));
     mnuabout = addMenuItem(mnuHelp, "mnuabout", tr("About"));
     mnusep = mnuHelp->addSeparator();

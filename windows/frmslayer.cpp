@@ -1,5 +1,7 @@
 #include "frmslayer.h"
 
+#include "accessibility.h"
+#include "altkeymenubar.h"
 #include "dialogwindow.h"
 #include "fieldconversion.h"
 #include "showmessage.h"
@@ -25,6 +27,7 @@ FrmSlayer::FrmSlayer(QWidget *parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("FrmSlayer"));
+    setUpAccessibility();
     setAttribute(Qt::WA_DeleteOnClose);
     QWidget *client = setUpDialogWindow(this, tr("Slayer"), twipsSize(3960, 2790));
 
@@ -32,6 +35,8 @@ FrmSlayer::FrmSlayer(QWidget *parent)
         client, "Label5", twipsRect(120, 120, 3735, 255), tr("Enter Information"));
     Label5->setAlignment(Qt::AlignCenter);
     Label5->setFont(boldWindowFont(9.75));
+    // Orca reads a window's description after its title, and a heading label on its own never.
+    setAccessibleDescription(Label5->text());
     Label1
         = addControl<QLabel>(client, "Label1", twipsRect(120, 480, 1095, 255), tr("Player Score"));
     txtplscore = addControl<QLineEdit>(client, "txtplscore", twipsRect(1320, 480, 1215, 285));
@@ -57,6 +62,7 @@ FrmSlayer::FrmSlayer(QWidget *parent)
     setFocusOrder({txtplscore, cbomax, txtkills, txtdeaths, CmdRank, CmdExit, CmdClear});
     txtplscore->setFocus();
 
+    setMenuBar(new AltKeyMenuBar);
     mnufile = addMenu(menuBar(), "mnufile", tr("File"));
     mnuexit = addMenuItem(mnufile, "mnuexit", tr("Exit"));
     mnuHelp = addMenu(menuBar(), "mnuHelp", tr("Help"));

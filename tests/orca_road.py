@@ -1,0 +1,253 @@
+#!/usr/bin/python3
+"""What a blind user hears on the whole road, from start to Exit: the Orca screen reader, speaking
+through speech-dispatcher into a log instead of a sound card, while real key presses go to the
+program through the X server. Each step of ROAD presses its keys, waiting for silence before
+each one as a listener does, and then checks that Orca has said the step's texts, in order.
+
+Usage: orca_road.py PROGRAM HOME  (inside an X session and a D-Bus session of its own; HOME is an
+empty folder for the speech server's and Orca's settings, the log and the sockets)
+"""
+
+import json
+import os
+import subprocess
+import sys
+import time
+
+# No new utterance for this long counts as silence.
+QUIET = 0.8
+# How long a step may take to say what it should. Generous: the program may be a sanitizer build.
+DEADLINE = 30
+
+# The road: what the user does, the keys pressed (X keysyms, in order) and what Orca must say,
+# each text a part of one utterance, in this order.
+ROAD = [
+    ("start", "", ["Kestrine frame", "Choose Game Type", "Slayer push button"]),
+    ("open Slayer", "space", ["Slayer frame", "Enter Information", "Player Score text"]),
+    ("type the player score", "2 0 Tab", ["Max Score text"]),
+    ("type the max score", "2 5 Tab", ["Kills text"]),
+    ("type the kills", "2 2 Tab", ["Deaths text"]),
+    ("type the deaths", "3 Tab", ["Rank Me push button"]),
+    ("Rank Me", "space", ["Your rank", "Your rank is: Level 6 Capt. Keys", "OK push button"]),
+    ("OK", "space", ["Rank Me push button"]),
+    ("back to Deaths", "shift+Tab", ["Deaths text", "3 selected"]),
+    ("back to Kills", "shift+Tab", ["Kills text", "22 selected"]),
+    ("a bad Kills text", "a b c Tab Tab", ["Rank Me push button"]),
+    ("Rank Me", "space",
+     ["Warning", "Kills must be a number from -32768 to 32767, such as 22 or 12.5.",
+      "OK push button"]),
+    ("OK", "space", ["Kills text", "abc selected"]),
+    ("the menu bar", "alt", ["File"]),
+    ("the Help menu", "Right", ["Help"]),
+    ("its item", "Down", ["Running Slayer Rating"]),
+    ("Running Slayer Rating", "Return",
+     ["Information",
+      "Type in the scores you get after a multiplayer game of Halo in the Post Game Carnage "
+      "Report.",
+      "OK push button"]),
+    ("OK", "space", ["Kills text"]),
+    ("to Exit", "Tab Tab Tab", ["Exit push button"]),
+    ("Exit", "space", ["Kestrine frame", "Slayer push button"]),
+    ("the menu bar", "alt", ["File"]),
+    ("the Game Types menu", "Right", ["Game Types"]),
+    ("Slayer", "Down", ["Slayer"]),
+    ("Capture The Flag", "Down", ["Capture The Flag", "grayed"]),
+    ("Oddball", "Down", ["Oddball", "grayed"]),
+    ("King of the Hill", "Down", ["King of the Hill", "grayed"]),
+    ("Race", "Down", ["Race", "grayed"]),
+    ("leave the menu", "Escape Escape", ["Slayer push button"]),
+    ("the Help menu", "alt Right Right", ["Help"]),
+    ("About", "Down", ["About"]),
+    ("open About", "Return",
+     ["About Kestrine", "This program is used to rate people in Halo", "Created by: its authors",
+      "Contact: not given", "Halo was made by Bungie; Microsoft owns it."]),
+    ("close About", "Escape", ["Kestrine frame", "Slayer push button"]),
+    ("to Exit", "Tab", ["Exit push button"]),
+]
+# The last key: Exit ends the program.
+LAST_KEY = "space"
+
+SPEECHD_CONF = """\
+LogLevel 3
+LogDir "{home}/speech-logs"
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+AddModule "utterance-log" "sd_generic" "utterance-log.conf"
+DefaultModule "utterance-log"
+LanguageDefaultModule "en" "utterance-log"
+"""
+
+# One line of the log per utterance: the generic module runs the command once a chunk, and a
+# chunk ends only at a delimiter followed by a space, so the one given never occurs in speech.
+MODULE_CONF = """\
+GenericExecuteSynth "{{ printf '%s' '$DATA' | tr '\\\\n' ' '; echo; }} >>{log}"
+GenericMaxChunkLength 100000
+GenericDelimiters "\x1f"
+GenericLanguage "en" "en" "utf-8"
+AddVoice "en" "MALE1" "log"
+"""
+
+# Orca started as its launcher does, but without the launcher's refusal to run beside any other
+# process named orca of the same user: a sibling test's, or the desktop's own screen reader.
+# Nor is it named orca itself, so that it stands in the way of none of them.
+ORCA_LAUNCH = """\
+import sys
+from orca import orca
+manager = orca.getSettingsManager()
+manager.activate(sys.argv[1], {})
+sys.path.insert(0, manager.getPrefsDir())
+sys.exit(orca.main())
+"""
+
+# Orca's own defaults, but no sounds; the rest it writes on its first start.
+ORCA_SETTINGS = {
+    "general": {"enableSound": False},
+    "profiles": {"default": {"profile": ["Default", "default"]}},
+    "pronunciations": {},
+    "keybindings": {},
+}
+
+
+class Listener:
+    """The utterances in the speech log, as they come."""
+
+    def __init__(self, log):
+        self.log = log
+        self.heard = []
+        self._offset = 0
+        self._last = time.monotonic()
+
+    def poll(self):
+        try:
+            with open(self.log, "rb") as stream:
+                stream.seek(self._offset)
+                data = stream.read()
+        except FileNotFoundError:
+            return
+        complete = data[: data.rfind(b"\n") + 1]
+        self._offset += len(complete)
+        lines = complete.decode("utf-8", "replace").splitlines()
+        if lines:
+            self.heard.extend(line.strip() for line in lines)
+            self._last = time.monotonic()
+
+    def listen(self, since, expected=(), deadline=DEADLINE):
+        """Waits until the utterances from index `since` on hold `expected` in order and then
+        silence follows, or until the deadline. Returns those utterances."""
+        end = time.monotonic() + deadline
+        start = time.monotonic()
+        while time.monotonic() < end:
+            self.poll()
+            quiet_since = max(self._last, start)
+            if time.monotonic() - quiet_since >= QUIET and not missing(self.heard[since:], expected):
+                break
+            time.sleep(0.05)
+        return self.heard[since:]
+
+
+def missing(utterances, expected):
+    """The first expected text not said, in order, each within one utterance; None if all were."""
+    position = 0
+    for text in expected:
+        while position < len(utterances) and text not in utterances[position]:
+            position += 1
+        if position == len(utterances):
+            return text
+    return None
+
+
+def press(key):
+    subprocess.run(["xdotool", "key", key], check=True)
+
+
+def wait_for_socket(path, process):
+    end = time.monotonic() + DEADLINE
+    while time.monotonic() < end and process.poll() is None:
+        if os.path.exists(path):
+            return
+        time.sleep(0.05)
+    raise AssertionError(f"speech-dispatcher did not open {path}")
+
+
+def main():
+    program, home = sys.argv[1], sys.argv[2]
+    log = os.path.join(home, "spoken.log")
+    speech = os.path.join(home, "speech")
+    os.makedirs(os.path.join(speech, "modules"))
+    os.makedirs(os.path.join(home, "speech-logs"))
+    with open(os.path.join(speech, "speechd.conf"), "w") as conf:
+        conf.write(SPEECHD_CONF.format(home=home))
+    with open(os.path.join(speech, "modules", "utterance-log.conf"), "w") as conf:
+        conf.write(MODULE_CONF.format(log=log))
+    prefs = os.path.join(home, "orca")
+    os.makedirs(prefs)
+    with open(os.path.join(prefs, "user-settings.conf"), "w") as settings:
+        json.dump(ORCA_SETTINGS, settings)
+
+    socket = os.path.join(home, "speechd.sock")
+    env = dict(os.environ, SPEECHD_ADDRESS=f"unix_socket:{socket}")
+    started = []
+    failures = []
+    try:
+        server = subprocess.Popen(
+            ["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", speech,
+             "--module-dir", "/usr/lib/speech-dispatcher-modules",
+             "--communication-method", "unix_socket", "--socket-path", socket,
+             "--pid-file", os.path.join(home, "speechd.pid")],
+            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        started.append(server)
+        wait_for_socket(socket, server)
+
+        listener = Listener(log)
+        orca_log = open(os.path.join(home, "orca.log"), "w")
+        orca = subprocess.Popen(["/usr/bin/python3", "-c", ORCA_LAUNCH, prefs], env=env,
+                                stdout=orca_log, stderr=subprocess.STDOUT)
+        started.append(orca)
+        said = listener.listen(0, ["Screen reader on"])
+        if missing(said, ["Screen reader on"]):
+            orca_log.flush()
+            with open(os.path.join(home, "orca.log")) as output:
+                raise AssertionError(f"Orca did not start; it said {said}:\n{output.read()}")
+
+        app = subprocess.Popen([program], env=env)
+        started.append(app)
+        for step, keys, expected in ROAD:
+            since = len(listener.heard)
+            for key in keys.split():
+                listener.listen(len(listener.heard))
+                press(key)
+            said = listener.listen(since, expected)
+            print(f"{step} [{keys}]:")
+            for utterance in said:
+                print(f"    {utterance}")
+            lost = missing(said, expected)
+            if lost:
+                failures.append(f"{step} [{keys}]: never heard {lost!r}")
+                print(f"    NOT HEARD: {lost!r}")
+
+        listener.listen(len(listener.heard))
+        press(LAST_KEY)
+        try:
+            code = app.wait(timeout=DEADLINE)
+            if code != 0:
+                failures.append(f"Exit: the program ended with exit code {code}")
+        except subprocess.TimeoutExpired:
+            failures.append("Exit: the program did not end")
+    finally:
+        for process in reversed(started):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+
+    if failures:
+        print("\n".join(["what Orca did not say:"] + failures))
+        sys.exit(1)
+    print("Orca said every step of the road")
+
+
+if __name__ == "__main__":
+    main()

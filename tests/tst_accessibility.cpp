@@ -192,7 +192,7 @@ void TestAccessibility::headings()
     QFETCH(QString, window);
     QFETCH(QString, heading);
 
-    QWidget *top = window == u"FrmMain" ? m_main : m_main->findChild<QWidget *>(window);
+    QWidget *top = topLevelWindowNamed(window);
     QVERIFY(top);
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(top);
     QCOMPARE(accessible->text(QAccessible::Name), top->windowTitle());
@@ -224,7 +224,8 @@ void TestAccessibility::fieldTextRuns()
     QFETCH(int, runStart);
     QFETCH(int, runEnd);
 
-    auto *field = findControl<QLineEdit>(m_main->findChild<QWidget *>("FrmSlayer"), "txtkills");
+    auto *field
+        = findControl<QLineEdit>(topLevelWindowNamed(QStringLiteral("FrmSlayer")), "txtkills");
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(field);
     QAccessibleEditableTextInterface *editable = accessible->editableTextInterface();
     QAccessibleTextInterface *textInterface = accessible->textInterface();

@@ -90,16 +90,16 @@ AddVoice "en" "MALE1" "log"
 # Orca started as its launcher does, but without the launcher's refusal to run beside any other
 # process named orca of the same user: a sibling test's, or the desktop's own screen reader.
 # Nor is it named orca itself, so that it stands in the way of none of them.
-# Orca 45 renamed the settings manager's functions (Debian 12 has 43, Debian 13 has 48).
+# Orca 45 renamed the settings manager's functions (Debian 12 has Orca 43, Debian 13 Orca 48).
+# Orca's own module comes first, since the settings manager alone imports in a circle in 48.
 ORCA_LAUNCH = """\
 import sys
+from orca import orca
 from orca import settings_manager
-manager = getattr(settings_manager, "get_manager", None) or settings_manager.getManager
-manager = manager()
+manager = (getattr(settings_manager, "get_manager", None) or settings_manager.getManager)()
 manager.activate(sys.argv[1], {})
 prefs_dir = getattr(manager, "get_prefs_dir", None) or manager.getPrefsDir
 sys.path.insert(0, prefs_dir())
-from orca import orca
 sys.exit(orca.main())
 """
 

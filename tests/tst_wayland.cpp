@@ -97,7 +97,8 @@ QStringList TestWayland::protocolSince(qsizetype mark) const
 // The xdg_toplevel object that last took the given title, as "xdg_toplevel@N".
 QString TestWayland::toplevelOf(const QString &title) const
 {
-    static const QRegularExpression titled(QStringLiteral("(xdg_toplevel@\\d+)\\.set_title\\(\"(.*)\"\\)"));
+    static const QRegularExpression titled(
+        QStringLiteral("(xdg_toplevel@\\d+)\\.set_title\\(\"(.*)\"\\)"));
     QString toplevel;
     for (const QString &line : protocolSince(0)) {
         const QRegularExpressionMatch match = titled.match(line);
@@ -253,7 +254,9 @@ void TestWayland::stateRequests()
         if (last < 0 || lines[last].contains(u"configure(1280"))
             return false;
         const bool committedAfter
-            = !lines.mid(last).filter(QRegularExpression(QStringLiteral("-> wl_surface@\\d+\\.commit"))).isEmpty();
+            = !lines.mid(last)
+                   .filter(QRegularExpression(QStringLiteral("-> wl_surface@\\d+\\.commit")))
+                   .isEmpty();
         return committedAfter && shown->windowHandle()->windowStates() == Qt::WindowNoState
             && shown->windowHandle()->isExposed();
     };

@@ -35,7 +35,7 @@ QIcon windowIcon()
     return icon;
 }
 
-QWidget *setUpDialogWindow(
+WindowPane *setUpDialogWindow(
     QMainWindow *window, const QString &caption, QSize clientSize, Qt::WindowType type)
 {
     window->setWindowFlags(
@@ -44,7 +44,7 @@ QWidget *setUpDialogWindow(
     window->setFont(windowFont());
     window->setWindowIcon(windowIcon());
 
-    auto *client = new QWidget(window);
+    auto *client = new WindowPane(window);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(clientSize);
     window->setCentralWidget(client);

@@ -1,6 +1,7 @@
 #include "dialogwindow.h"
 
 #include "normalstatekeeper.h"
+#include "releasetrigger.h"
 
 #include <QLayout>
 #include <QMainWindow>
@@ -68,6 +69,7 @@ QMenu *addMenu(QMenuBar *bar, const char *name, const QString &title)
 {
     QMenu *menu = bar->addMenu(title);
     menu->setObjectName(QString::fromLatin1(name));
+    ReleaseTrigger::install(menu);
     return menu;
 }
 

@@ -14,8 +14,7 @@ QLabel *WindowPane::heading() const
 
 WindowPaneAccessible::WindowPaneAccessible(WindowPane *pane)
     : QAccessibleWidget(pane, QAccessible::Client)
-{
-}
+{ }
 
 QLabel *WindowPaneAccessible::heading() const
 {

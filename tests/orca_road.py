@@ -22,21 +22,21 @@ DEADLINE = 30
 # The road: what the user does, the keys pressed (X keysyms, in order) and what Orca must say,
 # each text a part of one utterance, in this order.
 ROAD = [
-    ("start", "", ["Kestrine frame", "Choose Game Type", "Slayer push button"]),
+    ("start", "", ["Kestrine frame", "Choose Game Type", "Slayer button"]),
     ("open Slayer", "space", ["Slayer frame", "Enter Information", "Player Score text"]),
     ("type the player score", "2 0 Tab", ["Max Score text"]),
     ("type the max score", "2 5 Tab", ["Kills text"]),
     ("type the kills", "2 2 Tab", ["Deaths text"]),
-    ("type the deaths", "3 Tab", ["Rank Me push button"]),
-    ("Rank Me", "space", ["Your rank", "Your rank is: Level 6 Capt. Keys", "OK push button"]),
-    ("OK", "space", ["Rank Me push button"]),
+    ("type the deaths", "3 Tab", ["Rank Me button"]),
+    ("Rank Me", "space", ["Your rank", "Your rank is: Level 6 Capt. Keys", "OK button"]),
+    ("OK", "space", ["Slayer frame", "Enter Information", "Rank Me button"]),
     ("back to Deaths", "shift+Tab", ["Deaths text", "3 selected"]),
     ("back to Kills", "shift+Tab", ["Kills text", "22 selected"]),
-    ("a bad Kills text", "a b c Tab Tab", ["Rank Me push button"]),
+    ("a bad Kills text", "a b c Tab Tab", ["Rank Me button"]),
     ("Rank Me", "space",
      ["Warning", "Kills must be a number from -32768 to 32767, such as 22 or 12.5.",
-      "OK push button"]),
-    ("OK", "space", ["Kills text", "abc selected"]),
+      "OK button"]),
+    ("OK", "space", ["Slayer frame", "Enter Information", "Kills text", "abc selected"]),
     ("the menu bar", "alt", ["File"]),
     ("the Help menu", "Right", ["Help"]),
     ("its item", "Down", ["Running Slayer Rating"]),
@@ -44,10 +44,10 @@ ROAD = [
      ["Information",
       "Type in the scores you get after a multiplayer game of Halo in the Post Game Carnage "
       "Report.",
-      "OK push button"]),
-    ("OK", "space", ["Kills text"]),
-    ("to Exit", "Tab Tab Tab", ["Exit push button"]),
-    ("Exit", "space", ["Kestrine frame", "Slayer push button"]),
+      "OK button"]),
+    ("OK", "space", ["Slayer frame", "Enter Information", "Kills text"]),
+    ("to Exit", "Tab Tab Tab", ["Exit button"]),
+    ("Exit", "space", ["Kestrine frame", "Choose Game Type", "Slayer button"]),
     ("the menu bar", "alt", ["File"]),
     ("the Game Types menu", "Right", ["Game Types"]),
     ("Slayer", "Down", ["Slayer"]),
@@ -55,14 +55,14 @@ ROAD = [
     ("Oddball", "Down", ["Oddball", "grayed"]),
     ("King of the Hill", "Down", ["King of the Hill", "grayed"]),
     ("Race", "Down", ["Race", "grayed"]),
-    ("leave the menu", "Escape Escape", ["Slayer push button"]),
+    ("leave the menu", "Escape Escape", ["Slayer button"]),
     ("the Help menu", "alt Right Right", ["Help"]),
     ("About", "Down", ["About"]),
     ("open About", "Return",
      ["About Kestrine", "This program is used to rate people in Halo", "Created by: its authors",
       "Contact: not given", "Halo was made by Bungie; Microsoft owns it."]),
-    ("close About", "Escape", ["Kestrine frame", "Slayer push button"]),
-    ("to Exit", "Tab", ["Exit push button"]),
+    ("close About", "Escape", ["Kestrine frame", "Choose Game Type", "Slayer button"]),
+    ("to Exit", "Tab", ["Exit button"]),
 ]
 # The last key: Exit ends the program.
 LAST_KEY = "space"
@@ -149,8 +149,20 @@ class Listener:
         return self.heard[since:]
 
 
+# Role names that Orca's versions word differently, in the words of the newest: Orca 43 says
+# "push button", Orca 48 "button". The user hears the same role either way.
+ROLE_WORDING = [("push button", "button")]
+
+
+def in_common_words(utterance):
+    for older, newer in ROLE_WORDING:
+        utterance = utterance.replace(older, newer)
+    return utterance
+
+
 def missing(utterances, expected):
     """The first expected text not said, in order, each within one utterance; None if all were."""
+    utterances = [in_common_words(utterance) for utterance in utterances]
     position = 0
     for text in expected:
         while position < len(utterances) and text not in utterances[position]:

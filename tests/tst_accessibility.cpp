@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QSignalSpy>
 
@@ -176,7 +177,8 @@ void TestAccessibility::messageBox()
     QCOMPARE(buttons, QStringList({"OK"}));
 }
 
-// A window's heading is its description, which Orca reads after the window's title.
+// A window's heading names its client area, a panel labelled by the heading, which Orca says on
+// the way to the focused control each time the focus comes into the window.
 void TestAccessibility::headings_data()
 {
     QTest::addColumn<QString>("window");
@@ -192,11 +194,18 @@ void TestAccessibility::headings()
     QFETCH(QString, window);
     QFETCH(QString, heading);
 
-    QWidget *top = topLevelWindowNamed(window);
+    auto *top = qobject_cast<QMainWindow *>(topLevelWindowNamed(window));
     QVERIFY(top);
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(top);
     QCOMPARE(accessible->text(QAccessible::Name), top->windowTitle());
-    QCOMPARE(accessible->text(QAccessible::Description), heading);
+    QAccessibleInterface *pane = QAccessible::queryAccessibleInterface(top->centralWidget());
+    QVERIFY(pane);
+    QCOMPARE(pane->role(), QAccessible::Grouping);
+    QCOMPARE(pane->text(QAccessible::Name), heading);
+    QStringList labels;
+    for (const auto &[label, relation] : pane->relations(QAccessible::Label))
+        labels << label->text(QAccessible::Name);
+    QCOMPARE(labels, QStringList({heading}));
 }
 
 // A field's text is one run of attributes from its start to its end, whatever offset is asked:

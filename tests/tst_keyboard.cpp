@@ -20,6 +20,8 @@ private slots:
     void disabledGameTypes_data();
     void disabledGameTypes();
     void menuBarOutlastsKeyCopies();
+    void menuChoosesOnRelease_data();
+    void menuChoosesOnRelease();
 
 private:
     // Where a key goes: an open menu takes it before the focused widget.
@@ -194,4 +196,43 @@ void TestKeyboard::menuBarOutlastsKeyCopies()
 }
 
 QTEST_MAIN(TestKeyboard)
+// A menu item is chosen when its key comes up, as a push button is, so that the window it opens
+// comes after the screen reader has taken the whole key and has nothing left to cut off.
+void TestKeyboard::menuChoosesOnRelease_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+}
+
+void TestKeyboard::menuChoosesOnRelease()
+{
+    QFETCH(int, key);
+
+    FrmMain main;
+    main.show();
+    QVERIFY(waitForActive(&main));
+    QTest::keyClick(focus(), Qt::Key_Alt);
+    QTest::keyClick(focus(), Qt::Key_Right);
+    QTest::keyClick(focus(), Qt::Key_Down);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QCOMPARE(menu->objectName(), QStringLiteral("mnugames"));
+    QAction *slayer = menu->activeAction();
+    QCOMPARE(slayer->objectName(), QStringLiteral("mnuslayer"));
+    QSignalSpy triggered(slayer, &QAction::triggered);
+
+    QTest::keyPress(menu, Qt::Key(key));
+    QCOMPARE(triggered.count(), 0);
+    QVERIFY(menu->isVisible());
+    QTest::keyRelease(menu, Qt::Key(key));
+    QCOMPARE(triggered.count(), 1);
+    QVERIFY(!menu->isVisible());
+    QTRY_VERIFY(visibleTopLevelWindows().contains(QStringLiteral("FrmSlayer")));
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == u"FrmSlayer")
+            window->close();
+    }
+}
+
 #include "tst_keyboard.moc"

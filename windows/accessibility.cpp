@@ -3,6 +3,7 @@
 #include "caretprimer.h"
 #include "lineeditaccessible.h"
 #include "reachablemenustyle.h"
+#include "windowpane.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -18,6 +19,8 @@ QAccessibleInterface *accessibleFactory(const QString &className, QObject *objec
 {
     if (className == u"QLineEdit")
         return new LineEditAccessible(static_cast<QLineEdit *>(object));
+    if (className == u"WindowPane")
+        return new WindowPaneAccessible(static_cast<WindowPane *>(object));
     // A main window of dialog type, such as the About window, is a dialog to a screen reader as
     // well; Orca then reads the window's texts when it opens, even though nothing in it takes
     // the focus.

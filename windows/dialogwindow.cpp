@@ -1,6 +1,7 @@
 #include "dialogwindow.h"
 
 #include "normalstatekeeper.h"
+#include "releasetrigger.h"
 
 #include <QLayout>
 #include <QMainWindow>
@@ -35,7 +36,7 @@ QIcon windowIcon()
     return icon;
 }
 
-QWidget *setUpDialogWindow(
+WindowPane *setUpDialogWindow(
     QMainWindow *window, const QString &caption, QSize clientSize, Qt::WindowType type)
 {
     window->setWindowFlags(
@@ -44,7 +45,7 @@ QWidget *setUpDialogWindow(
     window->setFont(windowFont());
     window->setWindowIcon(windowIcon());
 
-    auto *client = new QWidget(window);
+    auto *client = new WindowPane(window);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(clientSize);
     window->setCentralWidget(client);
@@ -68,6 +69,7 @@ QMenu *addMenu(QMenuBar *bar, const char *name, const QString &title)
 {
     QMenu *menu = bar->addMenu(title);
     menu->setObjectName(QString::fromLatin1(name));
+    ReleaseTrigger::install(menu);
     return menu;
 }
 

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "windowpane.h"
+
 #include <initializer_list>
 #include <utility>
 
@@ -31,7 +33,7 @@ QIcon windowIcon();
 
 // Gives the window its frame, font and icon and returns its client area, which the window owns.
 // A Qt::Dialog belongs to its parent window; a Qt::Window stands on its own.
-QWidget *setUpDialogWindow(QMainWindow *window, const QString &caption, QSize clientSize,
+WindowPane *setUpDialogWindow(QMainWindow *window, const QString &caption, QSize clientSize,
     Qt::WindowType type = Qt::Window);
 
 template<typename Control, typename... Args>

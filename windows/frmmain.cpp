@@ -30,14 +30,13 @@ FrmMain::FrmMain(QWidget *parent)
 {
     setObjectName(QStringLiteral("FrmMain"));
     setUpAccessibility();
-    QWidget *client = setUpDialogWindow(this, tr("Kestrine"), twipsSize(4395, 3660));
+    WindowPane *client = setUpDialogWindow(this, tr("Kestrine"), twipsSize(4395, 3660));
 
     Label1 = addControl<QLabel>(
         client, "Label1", twipsRect(240, 360, 3615, 375), tr("Choose Game Type"));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(boldWindowFont(12));
-    // Orca reads a window's description after its title, and a heading label on its own never.
-    setAccessibleDescription(Label1->text());
+    client->setHeading(Label1);
     CmdSlayer = addControl<QPushButton>(
         client, "CmdSlayer", twipsRect(480, 720, 1575, 615), tr("Slayer"));
     CmdKotH = addControl<QPushButton>(

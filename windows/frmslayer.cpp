@@ -29,14 +29,13 @@ FrmSlayer::FrmSlayer(QWidget *parent)
     setObjectName(QStringLiteral("FrmSlayer"));
     setUpAccessibility();
     setAttribute(Qt::WA_DeleteOnClose);
-    QWidget *client = setUpDialogWindow(this, tr("Slayer"), twipsSize(3960, 2790));
+    WindowPane *client = setUpDialogWindow(this, tr("Slayer"), twipsSize(3960, 2790));
 
     Label5 = addControl<QLabel>(
         client, "Label5", twipsRect(120, 120, 3735, 255), tr("Enter Information"));
     Label5->setAlignment(Qt::AlignCenter);
     Label5->setFont(boldWindowFont(9.75));
-    // Orca reads a window's description after its title, and a heading label on its own never.
-    setAccessibleDescription(Label5->text());
+    client->setHeading(Label5);
     Label1
         = addControl<QLabel>(client, "Label1", twipsRect(120, 480, 1095, 255), tr("Player Score"));
     txtplscore = addControl<QLineEdit>(client, "txtplscore", twipsRect(1320, 480, 1215, 285));

@@ -1,0 +1,42 @@
+#pragma once
+
+// A window's client area, which may stand under a heading. To a screen reader the area is then a
+// panel named by its heading and labelled by it, so that Orca says the heading whenever the focus
+// comes into the window: Orca 48 leaves out a window's description when the window takes the
+// focus from nothing (the program's start, a closed window or message box), but it names each
+// new panel on the way to the focused control. Without a heading the area is a plain client area,
+// which a screen reader passes over.
+
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+
+class WindowPane : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+
+    void setHeading(QLabel *heading);
+    QLabel *heading() const;
+
+private:
+    QPointer<QLabel> m_heading;
+};
+
+class WindowPaneAccessible : public QAccessibleWidget
+{
+public:
+    explicit WindowPaneAccessible(WindowPane *pane);
+
+    QAccessible::Role role() const override;
+    QString text(QAccessible::Text t) const override;
+    QList<std::pair<QAccessibleInterface *, QAccessible::Relation>> relations(
+        QAccessible::Relation match = QAccessible::AllRelations) const override;
+
+private:
+    QLabel *heading() const;
+};

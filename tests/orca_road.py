@@ -29,14 +29,16 @@ ROAD = [
     ("type the kills", "2 2 Tab", ["Deaths text"]),
     ("type the deaths", "3 Tab", ["Rank Me button"]),
     ("Rank Me", "space", ["Your rank", "Your rank is: Level 6 Capt. Keys", "OK button"]),
-    ("OK", "space", ["Slayer frame", "Enter Information", "Rank Me button"]),
+    # Back from a message box Orca 48 names the window's title only now and then, as the window's
+    # activation and the focus reach it in either order; the window's heading tells where it is.
+    ("OK", "space", ["Enter Information", "Rank Me button"]),
     ("back to Deaths", "shift+Tab", ["Deaths text", "3 selected"]),
     ("back to Kills", "shift+Tab", ["Kills text", "22 selected"]),
     ("a bad Kills text", "a b c Tab Tab", ["Rank Me button"]),
     ("Rank Me", "space",
      ["Warning", "Kills must be a number from -32768 to 32767, such as 22 or 12.5.",
       "OK button"]),
-    ("OK", "space", ["Slayer frame", "Enter Information", "Kills text", "abc selected"]),
+    ("OK", "space", ["Enter Information", "Kills text", "abc selected"]),
     ("the menu bar", "alt", ["File"]),
     ("the Help menu", "Right", ["Help"]),
     ("its item", "Down", ["Running Slayer Rating"]),
@@ -45,7 +47,7 @@ ROAD = [
       "Type in the scores you get after a multiplayer game of Halo in the Post Game Carnage "
       "Report.",
       "OK button"]),
-    ("OK", "space", ["Slayer frame", "Enter Information", "Kills text"]),
+    ("OK", "space", ["Enter Information", "Kills text"]),
     ("to Exit", "Tab Tab Tab", ["Exit button"]),
     ("Exit", "space", ["Kestrine frame", "Choose Game Type", "Slayer button"]),
     ("the menu bar", "alt", ["File"]),

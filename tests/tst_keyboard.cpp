@@ -31,6 +31,7 @@ private:
         return popup ? popup : QApplication::focusWidget();
     }
     static QString focusName() { return focus() ? focus()->objectName() : QString(); }
+    static QMenu *openGameTypesMenu(FrmMain &main);
 };
 
 void TestKeyboard::wholeRoad_data()
@@ -115,6 +116,21 @@ void TestKeyboard::helpByKeyboard()
 
 // The arrows stop on the disabled game types too, so that a screen reader names them, and
 // choosing one still does nothing.
+// Alt, Right and Down, as a keyboard user opens the Game Types menu; null if it did not open.
+QMenu *TestKeyboard::openGameTypesMenu(FrmMain &main)
+{
+    main.show();
+    if (!waitForActive(&main))
+        return nullptr;
+    QTest::keyClick(focus(), Qt::Key_Alt);
+    QTest::keyClick(focus(), Qt::Key_Right);
+    QTest::keyClick(focus(), Qt::Key_Down);
+    if (!QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }))
+        return nullptr;
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    return menu && menu->objectName() == u"mnugames" ? menu : nullptr;
+}
+
 void TestKeyboard::disabledGameTypes_data()
 {
     QTest::addColumn<int>("downs");
@@ -135,14 +151,8 @@ void TestKeyboard::disabledGameTypes()
     QFETCH(bool, enabled);
 
     FrmMain main;
-    main.show();
-    QVERIFY(waitForActive(&main));
-    QTest::keyClick(focus(), Qt::Key_Alt);
-    QTest::keyClick(focus(), Qt::Key_Right);
-    QTest::keyClick(focus(), Qt::Key_Down);
-    QTRY_VERIFY(QApplication::activePopupWidget());
-    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-    QCOMPARE(menu->objectName(), QStringLiteral("mnugames"));
+    QMenu *menu = openGameTypesMenu(main);
+    QVERIFY(menu);
     for (int i = 1; i < downs; ++i)
         QTest::keyClick(focus(), Qt::Key_Down);
     QAction *active = menu->activeAction();
@@ -195,7 +205,6 @@ void TestKeyboard::menuBarOutlastsKeyCopies()
     QCOMPARE(focus(), before);
 }
 
-QTEST_MAIN(TestKeyboard)
 // A menu item is chosen when its key comes up, as a push button is, so that the window it opens
 // comes after the screen reader has taken the whole key and has nothing left to cut off.
 void TestKeyboard::menuChoosesOnRelease_data()
@@ -210,14 +219,8 @@ void TestKeyboard::menuChoosesOnRelease()
     QFETCH(int, key);
 
     FrmMain main;
-    main.show();
-    QVERIFY(waitForActive(&main));
-    QTest::keyClick(focus(), Qt::Key_Alt);
-    QTest::keyClick(focus(), Qt::Key_Right);
-    QTest::keyClick(focus(), Qt::Key_Down);
-    QTRY_VERIFY(QApplication::activePopupWidget());
-    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-    QCOMPARE(menu->objectName(), QStringLiteral("mnugames"));
+    QMenu *menu = openGameTypesMenu(main);
+    QVERIFY(menu);
     QAction *slayer = menu->activeAction();
     QCOMPARE(slayer->objectName(), QStringLiteral("mnuslayer"));
     QSignalSpy triggered(slayer, &QAction::triggered);
@@ -235,4 +238,5 @@ void TestKeyboard::menuChoosesOnRelease()
     }
 }
 
+QTEST_MAIN(TestKeyboard)
 #include "tst_keyboard.moc"

@@ -167,6 +167,12 @@ void TestKeyboard::disabledGameTypes()
     if (enabled)
         return;
 
+    // A sighted keyboard user sees where they are: the item's top edge is in the highlight colour.
+    const QRect itemRect = menu->actionGeometry(active);
+    const QImage drawn = menu->grab(itemRect).toImage();
+    const QColor highlight = menu->palette().color(QPalette::Active, QPalette::Highlight);
+    QCOMPARE(drawn.pixelColor(drawn.width() / 2, 0), highlight);
+
     QSignalSpy triggered(active, &QAction::triggered);
     QTest::keyClick(focus(), Qt::Key_Return);
     // No window opened, and the menu stays open on the item.

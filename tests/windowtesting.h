@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -18,7 +19,11 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <utility>
 
 // Qt's offscreen platform warns each time a window asks it for what it has no screen for (raise,
@@ -61,6 +66,24 @@ private:
     QList<ShownMessage> m_messages;
 };
 
+// Whether the window has the keyboard, as a user's key needs it. On X11 that is the window
+// manager's word, not Qt's: Qt counts a modal box as active as soon as it is mapped, before the
+// window manager has focused it, and a box answered in that moment goes without the focus ever
+// moving, so that Qt never learns which window kept it.
+inline bool hasKeyboard(QWidget *window)
+{
+    if (QApplication::activeWindow() != window)
+        return false;
+    if (QGuiApplication::platformName() != u"xcb")
+        return true;
+    xcb_connection_t *connection
+        = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> reply(
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr),
+        &std::free);
+    return reply && reply->focus == window->winId();
+}
+
 // Waits, inside the modal loop that is about to start, until the message box has the keyboard,
 // hands it to `inspect` and then answers it as a user would: a click on OK, or the given key.
 inline void answerNextMessageBox(
@@ -70,7 +93,7 @@ inline void answerNextMessageBox(
     timer->setInterval(1);
     QObject::connect(timer, &QTimer::timeout, [timer, key, inspect = std::move(inspect)] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || QApplication::activeWindow() != box)
+        if (!box || !hasKeyboard(box))
             return;
         timer->stop();
         timer->deleteLater();
@@ -228,5 +251,5 @@ inline void verifyDialogFrame(
 {
     // The window manager activates it; on a loaded machine, or under the sanitizers, that can
     // take longer than Qt's default of five seconds.
-    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 20000);
+    return QTest::qWaitFor([window] { return hasKeyboard(window); }, 20000);
 }

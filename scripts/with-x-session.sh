@@ -34,6 +34,6 @@ for _ in $(seq 600); do
     wm_running && break
     sleep 0.05
 done
-wm_running || { echo "openbox did not start:"; cat "$session/openbox.log"; exit 1; }
+wm_running || { echo "openbox did not start:"; cat "$session/openbox.log" "$session/xvfb.log"; exit 1; }
 
 "$@"

@@ -39,6 +39,7 @@ TitleBar::TitleBar(QWidget *window)
 {
     setObjectName(QStringLiteral("titleBar"));
     setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(window->windowTitle());
     setFont(titleFont(window));
     setFixedHeight(QFontMetrics(font()).height() + 8);
 
@@ -74,8 +75,11 @@ bool TitleBar::eventFilter(QObject *watched, QEvent *event)
         case QEvent::Resize:
             place();
             break;
-        case QEvent::ActivationChange:
         case QEvent::WindowTitleChange:
+            setAccessibleName(m_window->windowTitle());
+            update();
+            break;
+        case QEvent::ActivationChange:
             update();
             break;
         default:

@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -47,7 +48,8 @@ TitleBar::TitleBar(QWidget *window)
     m_closeBox->setFocusPolicy(Qt::NoFocus);
     // The style draws the close box as part of the bar, as on a window inside a workspace; the
     // button over it only takes the clicks, and tells a screen reader what is there.
-    m_closeBox->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
+    m_closeBox->setStyleSheet(
+        QStringLiteral("QToolButton { border: none; background: transparent; }"));
     m_closeBox->setAttribute(Qt::WA_Hover);
     m_closeBox->installEventFilter(this);
     connect(m_closeBox, &QToolButton::pressed, this, qOverload<>(&QWidget::update));
@@ -58,9 +60,10 @@ TitleBar::TitleBar(QWidget *window)
 
     // The window's layout lays the menu bar and the client area out below the margin.
     const QMargins margins = window->contentsMargins();
-    window->setContentsMargins(margins.left(), margins.top() + height(), margins.right(),
-        margins.bottom());
+    window->setContentsMargins(
+        margins.left(), margins.top() + height(), margins.right(), margins.bottom());
     window->installEventFilter(this);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, qOverload<>(&QWidget::update));
     place();
 }
 
@@ -79,9 +82,6 @@ bool TitleBar::eventFilter(QObject *watched, QEvent *event)
             setAccessibleName(m_window->windowTitle());
             update();
             break;
-        case QEvent::ActivationChange:
-            update();
-            break;
         default:
             break;
         }
@@ -93,8 +93,8 @@ void TitleBar::place()
 {
     setGeometry(0, 0, m_window->width(), height());
     const QStyleOptionTitleBar option = titleBarOption();
-    m_closeBox->setGeometry(
-        style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton, this));
+    m_closeBox->setGeometry(style()->subControlRect(
+        QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton, this));
     raise();
 }
 
@@ -109,7 +109,9 @@ QStyleOptionTitleBar TitleBar::titleBarOption() const
     option.subControls = QStyle::SC_TitleBarLabel | QStyle::SC_TitleBarCloseButton;
     option.titleBarState = Qt::WindowNoState;
     option.state &= ~(QStyle::State_Active | QStyle::State_MouseOver | QStyle::State_Sunken);
-    if (m_window->isActiveWindow()) {
+    // Active also while a menu of the window has the keyboard, as Qt's own frame shows it; the
+    // application's active window stays the one before the menu opened.
+    if (m_window->windowHandle() && m_window->windowHandle()->isActive()) {
         option.state |= QStyle::State_Active;
         option.titleBarState |= QStyle::State_Active;
     }

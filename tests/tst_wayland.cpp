@@ -1,30 +1,43 @@
 #include "frmabout.h"
 #include "frmmain.h"
 #include "frmslayer.h"
+#include "waylandframe.h"
 #include "windowtesting.h"
 
+#include <QAccessible>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QWindow>
 
 // The program as a native Wayland client of a real compositor (tests/wayland-session.sh starts
-// weston): what the compositor is told about each window, and how the windows come through the
-// states that the compositor or the frame may ask for. The client's requests are read back from
-// WAYLAND_DEBUG's log as weston received them.
+// weston): what the compositor is told about each window, the title bars that the program draws
+// where weston leaves the frames to it, and how the windows come through the states that the
+// compositor may ask for. The client's requests are read back from WAYLAND_DEBUG's log as weston
+// received them.
 class TestWayland : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
+    void framesLeftToProgram();
+    void titleBars_data();
+    void titleBars();
     void clientAreas_data();
     void clientAreas();
+    void focusOrder_data();
+    void focusOrder();
     void parents();
     void fixedSizes();
     void rateOneMatch();
+    void messageBoxTitleBar();
     void stateRequests_data();
     void stateRequests();
+    void closeBoxes_data();
+    void closeBoxes();
+    void exitEndsProgram_data();
     void exitEndsProgram();
 
 private:
@@ -44,6 +57,34 @@ QString logPath()
 }
 
 const QStringList fieldNames = {"txtplscore", "cbomax", "txtkills", "txtdeaths"};
+
+QWidget *titleBarOf(const QWidget *window)
+{
+    return window->findChild<QWidget *>(QStringLiteral("titleBar"), Qt::FindDirectChildrenOnly);
+}
+
+// The names of the buttons that the window shows outside its client area, as a screen reader
+// finds them; for a message box, outside its row of buttons. Those of a window that it owns
+// (the About window) are that window's.
+QStringList frameButtons(const QWidget *window, const QWidget *client)
+{
+    QStringList names;
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (button->window() == window && button->isVisibleTo(window)
+            && !client->isAncestorOf(button)) {
+            QAccessibleInterface *accessible
+                = QAccessible::queryAccessibleInterface(const_cast<QAbstractButton *>(button));
+            names << accessible->text(QAccessible::Name);
+        }
+    }
+    return names;
+}
+
+QAbstractButton *closeBoxOf(const QWidget *window)
+{
+    const QWidget *bar = titleBarOf(window);
+    return bar ? bar->findChild<QAbstractButton *>() : nullptr;
+}
 
 QStringList fieldTexts(const QMainWindow *slayer)
 {
@@ -71,6 +112,55 @@ void TestWayland::initTestCase()
 QMainWindow *TestWayland::window(const QString &name) const
 {
     return qobject_cast<QMainWindow *>(topLevelWindowNamed(name));
+}
+
+// Asked as the program asks: weston offers no xdg-decoration, so the program draws the frames.
+void TestWayland::framesLeftToProgram()
+{
+    const QStringList globals = waylandGlobals();
+    QVERIFY2(globals.contains(u"xdg_wm_base"), qPrintable(globals.join(u' ')));
+    QVERIFY(!globals.contains(u"zxdg_decoration_manager_v1"));
+    QVERIFY(programDrawsFrames());
+}
+
+void TestWayland::titleBars_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("main") << "FrmMain"
+                          << "Kestrine";
+    QTest::newRow("Slayer") << "FrmSlayer"
+                            << "Slayer";
+    QTest::newRow("About") << "frmabout"
+                           << "About Kestrine";
+}
+
+// Each window has a bar across its top with its title and a close box alone, and no frame of
+// Qt's own, whose minimise and maximise buttons would stand beside them.
+void TestWayland::titleBars()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, title);
+    QMainWindow *shown = window(name);
+    QWidget *bar = titleBarOf(shown);
+    QVERIFY(bar && bar->isVisible());
+    QVERIFY(bar->height() > 0);
+    QCOMPARE(bar->geometry(), QRect(0, 0, shown->width(), bar->height()));
+    QCOMPARE(shown->windowHandle()->frameMargins(), QMargins());
+
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(bar);
+    QCOMPARE(accessible->role(), QAccessible::TitleBar);
+    QCOMPARE(accessible->text(QAccessible::Name), title);
+    QCOMPARE(frameButtons(shown, shown->centralWidget()), QStringList({"Close"}));
+
+    // The bar draws the title, and follows it.
+    const QImage drawn = bar->grab().toImage();
+    shown->setWindowTitle(title + " (renamed)");
+    const QImage renamed = bar->grab().toImage();
+    QCOMPARE(accessible->text(QAccessible::Name), title + " (renamed)");
+    shown->setWindowTitle(title);
+    QVERIFY(drawn != renamed);
+    QCOMPARE(bar->grab().toImage(), drawn);
 }
 
 qsizetype TestWayland::protocolMark() const
@@ -117,7 +207,8 @@ void TestWayland::clientAreas_data()
     QTest::newRow("About") << "frmabout" << QSize(4680, 3195);
 }
 
-// The client area below the menu bar has the size of the window's table, as on X11.
+// The client area has the size of the window's table and stands right below the menu bar, as on
+// X11; the title bar above them only makes the window taller.
 void TestWayland::clientAreas()
 {
     QFETCH(QString, name);
@@ -125,9 +216,39 @@ void TestWayland::clientAreas()
     const QMainWindow *shown = window(name);
     const QWidget *client = shown->centralWidget();
     QCOMPARE(client->size(), clientTwips / 15);
-    const int barHeight = shown->menuWidget() ? shown->menuWidget()->height() : 0;
-    QCOMPARE(client->mapTo(shown, QPoint(0, 0)), QPoint(0, barHeight));
-    QCOMPARE(shown->size(), QSize(client->width(), barHeight + client->height()));
+    const int titleHeight = titleBarOf(shown)->height();
+    const QWidget *menuBar = shown->menuWidget();
+    const int menuHeight = menuBar ? menuBar->height() : 0;
+    if (menuBar)
+        QCOMPARE(menuBar->geometry(), QRect(0, titleHeight, client->width(), menuHeight));
+    QCOMPARE(client->mapTo(shown, QPoint(0, 0)), QPoint(0, titleHeight + menuHeight));
+    QCOMPARE(shown->size(), QSize(client->width(), titleHeight + menuHeight + client->height()));
+}
+
+void TestWayland::focusOrder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("main") << "FrmMain" << QStringList({"CmdSlayer", "cmdExit"});
+    QTest::newRow("Slayer") << "FrmSlayer"
+                            << QStringList({"txtplscore", "cbomax", "txtkills", "txtdeaths",
+                                   "CmdRank", "CmdExit", "CmdClear"});
+}
+
+// Tab runs through the window's controls as with the window system's frame, and from the last
+// back to the first: the close box is not on the way.
+void TestWayland::focusOrder()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, order);
+    QMainWindow *shown = window(name);
+    findControl(shown, qPrintable(order.first()))->setFocus();
+    QStringList walked;
+    for (qsizetype i = 0; i <= order.size(); ++i) {
+        walked << shown->focusWidget()->objectName();
+        QTest::keyClick(shown->focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(walked, order + QStringList({order.first()}));
 }
 
 // As the compositor is told: the About window belongs to the main window, the Slayer window to
@@ -201,6 +322,58 @@ void TestWayland::rateOneMatch()
     QCOMPARE(fieldTexts(slayer), numbers);
 }
 
+// A message box has the same bar, above its text and its OK button, and its close box closes it
+// as OK does.
+void TestWayland::messageBoxTitleBar()
+{
+    QString title;
+    QStringList buttons;
+    QStringList underTheBar;
+    QMargins frame(-1, -1, -1, -1);
+    bool clicked = false;
+    bool answeredByOk = false;
+    auto *timer = new QTimer(this);
+    timer->setInterval(1);
+    connect(timer, &QTimer::timeout, this, [&, timer] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->windowHandle() || !box->windowHandle()->isExposed())
+            return;
+        timer->stop();
+        const QWidget *bar = titleBarOf(box);
+        if (bar) {
+            title = QAccessible::queryAccessibleInterface(const_cast<QWidget *>(bar))
+                        ->text(QAccessible::Name);
+            buttons = frameButtons(box, box->findChild<QDialogButtonBox *>());
+            for (const QWidget *child : box->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                if (child != bar && child->isVisible() && child->geometry().top() < bar->height())
+                    underTheBar << child->metaObject()->className();
+            }
+        }
+        frame = box->windowHandle()->frameMargins();
+        if (QAbstractButton *closeBox = closeBoxOf(box)) {
+            QTest::mouseClick(closeBox, Qt::LeftButton);
+            clicked = true;
+        }
+        // Should the close box fail, OK still ends the modal loop, and the test fails below.
+        QTimer::singleShot(5000, box, [box, &answeredByOk] {
+            answeredByOk = true;
+            box->button(QMessageBox::Ok)->click();
+        });
+    });
+    timer->start();
+    findControl<QAction>(m_main, "mnurun")->trigger();
+    delete timer;
+
+    QCOMPARE(title, QStringLiteral("Information"));
+    QCOMPARE(buttons, QStringList({"Close"}));
+    QCOMPARE(underTheBar, QStringList());
+    QCOMPARE(frame, QMargins());
+    QVERIFY(clicked);
+    QVERIFY2(!answeredByOk, "the close box left the message box open");
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(visibleTopLevelWindows(), QStringList({"FrmMain", "FrmSlayer", "frmabout"}));
+}
+
 void TestWayland::stateRequests_data()
 {
     QTest::addColumn<QString>("name");
@@ -271,13 +444,64 @@ void TestWayland::stateRequests()
     QCOMPARE(visibleTopLevelWindows(), QStringList({"FrmMain", "FrmSlayer", "frmabout"}));
 }
 
+void TestWayland::closeBoxes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QStringList>("left");
+    QTest::newRow("Slayer") << "FrmSlayer"
+                            << "mnuslayer" << QStringList({"FrmMain", "frmabout"});
+    QTest::newRow("About") << "frmabout"
+                           << "mnuabout" << QStringList({"FrmMain", "FrmSlayer"});
+}
+
+// The close box destroys the Slayer or About window, as the frame's does; the next Show creates
+// it afresh, the Slayer window with empty fields, and with a bar of its own.
+void TestWayland::closeBoxes()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, opener);
+    QFETCH(QStringList, left);
+    QPointer<QMainWindow> shown = window(name);
+    QAbstractButton *closeBox = closeBoxOf(shown);
+    QVERIFY(closeBox);
+    QTest::mouseClick(closeBox, Qt::LeftButton);
+    QTRY_VERIFY(shown.isNull());
+    QCOMPARE(visibleTopLevelWindows(), left);
+
+    findControl<QAction>(m_main, qPrintable(opener))->trigger();
+    QMainWindow *again = window(name);
+    QVERIFY(QTest::qWaitForWindowExposed(again));
+    QVERIFY(closeBoxOf(again));
+    if (name == u"FrmSlayer")
+        QCOMPARE(fieldTexts(again), QStringList({"", "", "", ""}));
+    QCOMPARE(visibleTopLevelWindows(), QStringList({"FrmMain", "FrmSlayer", "frmabout"}));
+}
+
+void TestWayland::exitEndsProgram_data()
+{
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("Exit button") << false;
+    QTest::newRow("close box") << true;
+}
+
+// Exit and the main window's close box end the program with code 0, closing every window.
 void TestWayland::exitEndsProgram()
 {
-    const auto endTheProgram = [this] {
-        QTest::mouseClick(findControl(m_main, "cmdExit"), Qt::LeftButton);
+    QFETCH(bool, closeBox);
+    if (!m_main) {
+        m_main = new FrmMain;
+        m_main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_main));
+    }
+    QWidget *control = closeBox ? closeBoxOf(m_main) : findControl(m_main, "cmdExit");
+    QVERIFY(control);
+    const auto endTheProgram = [control] {
+        QTest::mouseClick(control, Qt::LeftButton);
     };
     QCOMPARE(runUntilProgramEnds(m_main, endTheProgram), 0);
     delete m_main;
+    m_main = nullptr;
     QCOMPARE(visibleTopLevelWindows(), QStringList());
 }
 

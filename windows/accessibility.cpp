@@ -21,6 +21,8 @@ QAccessibleInterface *accessibleFactory(const QString &className, QObject *objec
         return new LineEditAccessible(static_cast<QLineEdit *>(object));
     if (className == u"WindowPane")
         return new WindowPaneAccessible(static_cast<WindowPane *>(object));
+    if (className == u"TitleBar")
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::TitleBar);
     // A main window of dialog type, such as the About window, is a dialog to a screen reader as
     // well; Orca then reads the window's texts when it opens, even though nothing in it takes
     // the focus.

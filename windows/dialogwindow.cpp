@@ -2,6 +2,7 @@
 
 #include "normalstatekeeper.h"
 #include "releasetrigger.h"
+#include "titlebar.h"
 
 #include <QLayout>
 #include <QMainWindow>
@@ -44,6 +45,7 @@ WindowPane *setUpDialogWindow(
     window->setWindowTitle(caption);
     window->setFont(windowFont());
     window->setWindowIcon(windowIcon());
+    TitleBar::install(window);
 
     auto *client = new WindowPane(window);
     client->setObjectName(QStringLiteral("client"));

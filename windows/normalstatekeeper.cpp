@@ -64,7 +64,10 @@ void NormalStateKeeper::stateApplied(QWindow *handle)
     } else if (states & Qt::WindowFullScreen) {
         returnAfterNextFrame();
     } else {
+        // The compositor shows the normal state from the next frame on; without a frame of Qt's
+        // own to redraw, nothing else may draw one soon.
         m_window->setUpdatesEnabled(true);
+        m_window->update();
     }
 }
 

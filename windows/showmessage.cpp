@@ -1,5 +1,7 @@
 #include "showmessage.h"
 
+#include "titlebar.h"
+
 #include <QAbstractButton>
 #include <QIcon>
 #include <QMessageBox>
@@ -30,6 +32,7 @@ void showMessage(const QString &text, const QString &caption, QWidget *parent)
     // Some desktops' themes put an icon on the button; the box shows none anywhere.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.setWindowModality(Qt::ApplicationModal);
+    TitleBar::install(&box);
     box.exec();
 }
 

@@ -1,0 +1,36 @@
+#pragma once
+
+// The title bar of a window whose frame the program draws itself (see waylandframe.h): the
+// window's title and a close box, nothing else. It stands in a top margin of the window, above
+// the menu bar, so that the menu bar and the client area keep their places and sizes and only
+// the window grows by the bar's height. Pressing and dragging the bar lets the compositor move
+// the window; the close box closes the window as the frame's own close box would. Neither takes
+// the focus, so the window's focus order is the same as with the window system's frame.
+
+#include <QStyleOptionTitleBar>
+#include <QWidget>
+
+class QToolButton;
+
+class TitleBar : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Gives a top-level window the bar instead of the window system's frame where the program
+    // draws the frames; elsewhere does nothing. Call once the window's flags are set.
+    static void install(QWidget *window);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    explicit TitleBar(QWidget *window);
+    void place();
+    QStyleOptionTitleBar titleBarOption() const;
+
+    QWidget *m_window;
+    QToolButton *m_closeBox;
+};

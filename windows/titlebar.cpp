@@ -25,12 +25,16 @@ QFont titleFont(const QWidget *window)
 
 void TitleBar::install(QWidget *window)
 {
-    if (!programDrawsFrames())
-        return;
+    if (programDrawsFrames())
+        add(window);
+}
+
+TitleBar *TitleBar::add(QWidget *window)
+{
     // Qt then neither draws its frame nor asks the compositor for one. The frame's hints go:
     // Qt drops the frameless hint beside them.
     window->setWindowFlags((window->windowFlags() & Qt::WindowType_Mask) | Qt::FramelessWindowHint);
-    new TitleBar(window);
+    return new TitleBar(window);
 }
 
 TitleBar::TitleBar(QWidget *window)
@@ -109,9 +113,7 @@ QStyleOptionTitleBar TitleBar::titleBarOption() const
     option.subControls = QStyle::SC_TitleBarLabel | QStyle::SC_TitleBarCloseButton;
     option.titleBarState = Qt::WindowNoState;
     option.state &= ~(QStyle::State_Active | QStyle::State_MouseOver | QStyle::State_Sunken);
-    // Active also while a menu of the window has the keyboard, as Qt's own frame shows it; the
-    // application's active window stays the one before the menu opened.
-    if (m_window->windowHandle() && m_window->windowHandle()->isActive()) {
+    if (hasKeyboard()) {
         option.state |= QStyle::State_Active;
         option.titleBarState |= QStyle::State_Active;
     }
@@ -120,6 +122,17 @@ QStyleOptionTitleBar TitleBar::titleBarOption() const
         option.state |= m_closeBox->isDown() ? QStyle::State_Sunken : QStyle::State_MouseOver;
     }
     return option;
+}
+
+bool TitleBar::hasKeyboard() const
+{
+    // A menu of the window keeps the bar active, as on any desktop; a window that it owns, such
+    // as a message box, takes the active look from it, as window managers show it on X11.
+    // QWindow::isActive counts both.
+    QWindow *focus = QGuiApplication::focusWindow();
+    while (focus && focus->type() == Qt::Popup)
+        focus = focus->transientParent();
+    return focus && focus == m_window->windowHandle();
 }
 
 void TitleBar::paintEvent(QPaintEvent *)

@@ -20,6 +20,8 @@ public:
     // Gives a top-level window the bar instead of the window system's frame where the program
     // draws the frames; elsewhere does nothing. Call once the window's flags are set.
     static void install(QWidget *window);
+    // The same on any platform, as the tests of the bar itself need it.
+    static TitleBar *add(QWidget *window);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -30,6 +32,7 @@ private:
     explicit TitleBar(QWidget *window);
     void place();
     QStyleOptionTitleBar titleBarOption() const;
+    bool hasKeyboard() const;
 
     QWidget *m_window;
     QToolButton *m_closeBox;

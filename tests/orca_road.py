@@ -188,6 +188,8 @@ def wait_for_socket(path, process):
 
 
 def main():
+    # Each step shows up in CTest's output as it ends, even when CTest ends the run.
+    sys.stdout.reconfigure(line_buffering=True)
     program, home = sys.argv[1], sys.argv[2]
     log = os.path.join(home, "spoken.log")
     speech = os.path.join(home, "speech")
@@ -242,15 +244,23 @@ def main():
             if lost:
                 failures.append(f"{step} [{keys}]: never heard {lost!r}")
                 print(f"    NOT HEARD: {lost!r}")
-
-        listener.listen(len(listener.heard))
-        press(LAST_KEY)
-        try:
-            code = app.wait(timeout=DEADLINE)
-            if code != 0:
-                failures.append(f"Exit: the program ended with exit code {code}")
-        except subprocess.TimeoutExpired:
-            failures.append("Exit: the program did not end")
+            if lost and not said:
+                # Orca has gone silent; the steps after this one would only wait out their
+                # deadlines. What Orca itself printed tells why.
+                orca_log.flush()
+                with open(os.path.join(home, "orca.log")) as output:
+                    failures.append("Orca fell silent; the road stops here. Orca printed:\n"
+                                    + "".join(output.readlines()[-40:]))
+                break
+        else:
+            listener.listen(len(listener.heard))
+            press(LAST_KEY)
+            try:
+                code = app.wait(timeout=DEADLINE)
+                if code != 0:
+                    failures.append(f"Exit: the program ended with exit code {code}")
+            except subprocess.TimeoutExpired:
+                failures.append("Exit: the program did not end")
     finally:
         for process in reversed(started):
             if process.poll() is None:

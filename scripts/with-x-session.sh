@@ -20,20 +20,41 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$session/display" 2>"$session/xvfb.log" &
-for _ in $(seq 100); do [[ -s $session/display ]] && break; sleep 0.05; done
-[[ -s $session/display ]] || { echo "Xvfb did not start:"; cat "$session/xvfb.log"; exit 1; }
-export DISPLAY=:$(cat "$session/display")
-export QT_QPA_PLATFORM=xcb
-
-openbox --sm-disable >"$session/openbox.log" 2>&1 &
 # Windows mapped before the window manager runs get no frame and no focus; on a loaded machine
 # it can take some seconds to come up.
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-for _ in $(seq 600); do
-    wm_running && break
-    sleep 0.05
+
+# Xvfb on a free display, and openbox on it; fails, with what they printed, if either does not
+# come up.
+start_session() {
+    : >"$session/display"
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$session/display" 2>"$session/xvfb.log" &
+    local xvfb=$!
+    for _ in $(seq 100); do [[ -s $session/display ]] && break; sleep 0.05; done
+    [[ -s $session/display ]] || { echo "Xvfb did not start:"; cat "$session/xvfb.log"; return 1; }
+    export DISPLAY=:$(cat "$session/display")
+
+    openbox --sm-disable >"$session/openbox.log" 2>&1 &
+    local openbox=$!
+    for _ in $(seq 600); do
+        wm_running && return 0
+        kill -0 "$openbox" 2>/dev/null || break
+        sleep 0.05
+    done
+    echo "openbox did not start on $DISPLAY:"
+    cat "$session/openbox.log" "$session/xvfb.log"
+    kill "$openbox" "$xvfb" 2>/dev/null || true
+    wait "$openbox" "$xvfb" 2>/dev/null || true
+    return 1
+}
+
+# Now and then, on a loaded machine, openbox cannot open the display that Xvfb has just
+# announced; a new server then comes up on another one.
+for attempt in 1 2 3; do
+    start_session && break
+    ((attempt < 3)) || exit 1
+    echo "starting the X session again"
 done
-wm_running || { echo "openbox did not start:"; cat "$session/openbox.log" "$session/xvfb.log"; exit 1; }
+export QT_QPA_PLATFORM=xcb
 
 "$@"

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the window tests share: a recorder that takes the place of the message box, a way to
-// answer a real message box, the check that a test left no window open, and the checks of a
-// window's controls against its twips table.
+// answer a real message box, waiting until a window has the keyboard, the check that a test left
+// no window open, and the checks of a window's controls against its twips table.
 
 #include "showmessage.h"
 

@@ -94,6 +94,24 @@ QStringList fieldTexts(const QMainWindow *slayer)
     return texts;
 }
 
+// Hands the next message box to `handle`, inside its modal loop, once weston shows it. The shared
+// answerNextMessageBox waits for the box to have the keyboard, which no window gets from the
+// headless compositor.
+void whenMessageBoxShown(std::function<void(QMessageBox *)> handle)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(1);
+    QObject::connect(timer, &QTimer::timeout, [timer, handle = std::move(handle)] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->windowHandle() || !box->windowHandle()->isExposed())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        handle(box);
+    });
+    timer->start();
+}
+
 } // namespace
 
 void TestWayland::initTestCase()
@@ -298,22 +316,12 @@ void TestWayland::rateOneMatch()
     const qsizetype mark = protocolMark();
     QString caption;
     QString text;
-    QString boxParent;
-    auto *timer = new QTimer(this);
-    timer->setInterval(1);
-    connect(timer, &QTimer::timeout, this, [&, timer] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->windowHandle() || !box->windowHandle()->isExposed())
-            return;
-        timer->stop();
+    whenMessageBoxShown([&](QMessageBox *box) {
         caption = box->windowTitle();
         text = box->text();
-        boxParent = toplevelOf(caption);
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
-    timer->start();
     QTest::mouseClick(findControl(slayer, "CmdRank"), Qt::LeftButton);
-    delete timer;
 
     QCOMPARE(caption, QStringLiteral("Your rank"));
     QCOMPARE(text, QStringLiteral("Your rank is: Level 6 Capt. Keys"));
@@ -332,13 +340,7 @@ void TestWayland::messageBoxTitleBar()
     QMargins frame(-1, -1, -1, -1);
     bool clicked = false;
     bool answeredByOk = false;
-    auto *timer = new QTimer(this);
-    timer->setInterval(1);
-    connect(timer, &QTimer::timeout, this, [&, timer] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->windowHandle() || !box->windowHandle()->isExposed())
-            return;
-        timer->stop();
+    whenMessageBoxShown([&](QMessageBox *box) {
         const QWidget *bar = titleBarOf(box);
         if (bar) {
             title = QAccessible::queryAccessibleInterface(const_cast<QWidget *>(bar))
@@ -360,9 +362,7 @@ void TestWayland::messageBoxTitleBar()
             box->button(QMessageBox::Ok)->click();
         });
     });
-    timer->start();
     findControl<QAction>(m_main, "mnurun")->trigger();
-    delete timer;
 
     QCOMPARE(title, QStringLiteral("Information"));
     QCOMPARE(buttons, QStringList({"Close"}));

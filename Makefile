@@ -1,28 +1,30 @@
 # The quick start: `make run` and `make test` each install what is missing, configure and build
-# into build/, then run the program or the whole test suite.
+# into build/, then run the program or the whole test suite. The build folders are those of
+# CMakePresets.json: build/, build-sanitize/, build-release/ and build-package/.
 
-BUILD_DIR ?= build
-BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
-BENCH_DIR ?= build-release
 BENCH_RUNS ?= 30
-PACKAGE_DIR ?= build-package
 
-.PHONY: run test package package-check reproducible sanitize fuzz bench trixie-check build format clean
+.PHONY: run check test package package-check reproducible sanitize fuzz bench trixie-check build format clean
 
-run: build
-	$(BUILD_DIR)/app/kestrine
+# The program alone: none of the tests is built first.
+run: build/build.ninja
+	cmake --build --preset program --parallel $(JOBS)
+	build/app/kestrine
+
+# The in-process suites alone, in seconds: they need nothing beyond the build's own packages.
+check: build
+	ctest --preset check --parallel $(JOBS)
 
 test: build
 	@scripts/install-deps.sh test
-	ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS)
+	ctest --preset default --parallel $(JOBS)
 
 # A .deb of the program for this Debian release, for apt-get install ./build-package/kestrine_*.deb:
-# a Release build of its own in $(PACKAGE_DIR) with Debian's hardening flags. The last commit's
+# a Release build of its own in build-package/ with Debian's hardening flags. The last commit's
 # time stands for the build's, and CPack runs under umask 022 as dpkg-buildpackage does (it keeps
 # the umask's modes on some members), so that every build of one commit gives the same file. It
 # builds from clean, as dpkg-buildpackage does: what an earlier build left can carry an earlier
@@ -30,15 +32,14 @@ test: build
 package: export SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
 package:
 	@scripts/install-deps.sh build package
-	cmake -S . -B $(PACKAGE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTRINE_DEB_BUILDFLAGS=ON \
-	    -DBUILD_TESTING=OFF
-	cmake --build $(PACKAGE_DIR) --target clean
-	cmake --build $(PACKAGE_DIR) --parallel $(JOBS)
-	cd $(PACKAGE_DIR) && umask 022 && cpack
+	cmake --preset package
+	cmake --build --preset package --target clean
+	cmake --build --preset package --parallel $(JOBS)
+	cd build-package && umask 022 && cpack
 
 # The package as Debian's checkers see it: lintian with nothing to say, hardening-check content.
 package-check: package
-	scripts/check-package.sh $(PACKAGE_DIR)
+	scripts/check-package.sh build-package
 
 # Two package builds of the checkout's HEAD, cloned into two different folders and built one
 # after the other under different time zones, umasks and locales, must give the same .deb.
@@ -46,14 +47,13 @@ reproducible:
 	@scripts/install-deps.sh build package
 	scripts/check-reproducible.sh
 
-# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer; any report fails it.
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer; any report fails it. The
+# tests carry the sanitizers' options themselves (tests/CMakeLists.txt).
 sanitize:
 	@scripts/install-deps.sh build test
-	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTRINE_SANITIZE=ON
-	cmake --build $(SANITIZE_DIR) --parallel $(JOBS)
-	ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
-	UBSAN_OPTIONS=print_stacktrace=1 \
-	ctest --test-dir $(SANITIZE_DIR) --output-on-failure --parallel $(JOBS)
+	cmake --preset sanitize
+	cmake --build --preset sanitize --parallel $(JOBS)
+	ctest --preset sanitize --parallel $(JOBS)
 
 # The field conversion and the rating under libFuzzer for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=3600
 # for a long run). New inputs go to $(FUZZ_DIR)/corpus, findings to $(FUZZ_DIR)/.
@@ -69,13 +69,13 @@ fuzz:
 	@grep -E '^(Done|stat::)' $(FUZZ_DIR)/fuzz.log
 
 # Start-up, memory and Rank Me against a one-label Qt program, under Xvfb and openbox, and the
-# rating per call; a Release build of its own in $(BENCH_DIR).
+# rating per call; a Release build of its own in build-release/.
 bench:
 	@scripts/install-deps.sh build test bench
-	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTRINE_BENCH=ON -DBUILD_TESTING=OFF
-	cmake --build $(BENCH_DIR) --parallel $(JOBS)
-	scripts/with-x-session.sh $(BENCH_DIR)/bench/xbench $(BENCH_RUNS) $(BENCH_DIR)/app/kestrine $(BENCH_DIR)/bench/floor
-	$(BENCH_DIR)/bench/bench_rating --benchmark_min_time=0.1 --benchmark_repetitions=$(BENCH_RUNS) \
+	cmake --preset bench
+	cmake --build --preset bench --parallel $(JOBS)
+	scripts/with-x-session.sh build-release/bench/xbench $(BENCH_RUNS) build-release/app/kestrine build-release/bench/floor
+	build-release/bench/bench_rating --benchmark_min_time=0.1 --benchmark_repetitions=$(BENCH_RUNS) \
 	    --benchmark_report_aggregates_only=true
 
 # The last commit built and tested on Debian 13 in a chroot of its own, in build-trixie/: make test,
@@ -83,15 +83,15 @@ bench:
 trixie-check:
 	scripts/trixie-check.sh
 
-build: $(BUILD_DIR)/build.ninja
-	cmake --build $(BUILD_DIR) --parallel $(JOBS)
+build: build/build.ninja
+	cmake --build --preset default --parallel $(JOBS)
 
-$(BUILD_DIR)/build.ninja:
+build/build.ninja:
 	@scripts/install-deps.sh build
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	cmake --preset default
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf build

@@ -1,7 +1,6 @@
 #include "appidentity.h"
 #include "frmmain.h"
-
-#include <QApplication>
+#include "kestrineapplication.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,7 +39,7 @@ int main(int argc, char *argv[])
     if (!displayNamed(argc, argv))
         return 1;
 
-    QApplication app(argc, argv);
+    KestrineApplication app(argc, argv);
     // Task bars and Wayland compositors match the windows to the installed desktop entry by it.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(desktopFileName));
 

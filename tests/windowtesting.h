@@ -1,9 +1,11 @@
 #pragma once
 
-// What the window tests share: a recorder that takes the place of the message box, a way to
-// answer a real message box, waiting until a window has the keyboard, the check that a test left
-// no window open, and the checks of a window's controls against its twips table.
+// What the window tests share: the program's own application for the test's main, a recorder
+// that takes the place of the message box, a way to answer a real message box, waiting until a
+// window has the keyboard, the check that a test left no window open, and the checks of a
+// window's controls against its twips table.
 
+#include "kestrineapplication.h"
 #include "showmessage.h"
 
 #include <QAbstractButton>
@@ -25,6 +27,18 @@
 #include <functional>
 #include <memory>
 #include <utility>
+
+// QTEST_MAIN, with the application the program runs in, so that a test meets the windows with
+// every mend that the program gives them.
+#define KESTRINE_TEST_MAIN(TestObject)                                                             \
+    int main(int argc, char *argv[])                                                               \
+    {                                                                                              \
+        KestrineApplication app(argc, argv);                                                       \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
+        TestObject test;                                                                           \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
 
 // Qt's offscreen platform warns each time a window asks it for what it has no screen for (raise,
 // size hints); those warnings say nothing of the program and would bury the ones that do. Call

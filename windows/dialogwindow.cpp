@@ -1,9 +1,15 @@
 #include "dialogwindow.h"
 
+#include "kestrineapplication.h"
+
+#include "altkeymenubar.h"
 #include "normalstatekeeper.h"
+#include "reachablemenustyle.h"
 #include "releasetrigger.h"
 #include "titlebar.h"
+#include "windowpane.h"
 
+#include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
@@ -21,6 +27,8 @@ QFont windowFont()
     return font;
 }
 
+namespace {
+
 QFont boldWindowFont(qreal pointSize)
 {
     QFont font = windowFont();
@@ -28,6 +36,8 @@ QFont boldWindowFont(qreal pointSize)
     font.setBold(true);
     return font;
 }
+
+} // namespace
 
 QIcon windowIcon()
 {
@@ -37,9 +47,12 @@ QIcon windowIcon()
     return icon;
 }
 
-WindowPane *setUpDialogWindow(
+QWidget *setUpDialogWindow(
     QMainWindow *window, const QString &caption, QSize clientSize, Qt::WindowType type)
 {
+    // Without its application a window would lack the mends set up there, unnoticed.
+    if (!qobject_cast<KestrineApplication *>(QCoreApplication::instance()))
+        qFatal("the windows need a KestrineApplication");
     window->setWindowFlags(
         type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     window->setWindowTitle(caption);
@@ -57,6 +70,17 @@ WindowPane *setUpDialogWindow(
     return client;
 }
 
+QLabel *addHeading(
+    QWidget *client, const char *name, const QRect &geometry, const QString &text, qreal pointSize)
+{
+    auto *heading = addControl<QLabel>(client, name, geometry, text);
+    heading->setAlignment(Qt::AlignCenter);
+    heading->setFont(boldWindowFont(pointSize));
+    if (auto *pane = qobject_cast<WindowPane *>(client))
+        pane->setHeading(heading);
+    return heading;
+}
+
 void setFocusOrder(std::initializer_list<QWidget *> controls)
 {
     QWidget *previous = nullptr;
@@ -65,6 +89,13 @@ void setFocusOrder(std::initializer_list<QWidget *> controls)
             QWidget::setTabOrder(previous, control);
         previous = control;
     }
+}
+
+QMenuBar *addMenuBar(QMainWindow *window)
+{
+    auto *bar = new AltKeyMenuBar;
+    window->setMenuBar(bar);
+    return bar;
 }
 
 QMenu *addMenu(QMenuBar *bar, const char *name, const QString &title)
@@ -80,5 +111,7 @@ QAction *addMenuItem(QMenu *menu, const char *name, const QString &text, bool en
     QAction *item = menu->addAction(text);
     item->setObjectName(QString::fromLatin1(name));
     item->setEnabled(enabled);
+    if (!enabled)
+        ReachableMenuStyle::install(menu);
     return item;
 }

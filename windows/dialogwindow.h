@@ -1,8 +1,9 @@
 #pragma once
 
-// What the program's windows share: a fixed dialog frame with a close box alone, a client area of
-// a given size below the menu bar, one explicit font, controls placed by their twips, and the
-// rule that each window exists at most once.
+// The kit the program's windows are built with: a fixed dialog frame with a close box alone, a
+// client area of a given size below the menu bar, one explicit font, controls placed by their
+// twips, and the rule that each window exists at most once. It is also the one door through which
+// the desktop mends (mends/) reach a window: a window built with it gets every one of them.
 
 #include <QFont>
 #include <QIcon>
@@ -12,12 +13,11 @@
 #include <QString>
 #include <QWidget>
 
-#include "windowpane.h"
-
 #include <initializer_list>
 #include <utility>
 
 class QAction;
+class QLabel;
 class QMainWindow;
 class QMenu;
 class QMenuBar;
@@ -26,14 +26,14 @@ class QMenuBar;
 // same boxes. Set on each window so that neither the desktop's default size nor its default
 // face decides whether a text fits.
 QFont windowFont();
-QFont boldWindowFont(qreal pointSize);
 
 // The program's icon, for each of its windows.
 QIcon windowIcon();
 
 // Gives the window its frame, font and icon and returns its client area, which the window owns.
-// A Qt::Dialog belongs to its parent window; a Qt::Window stands on its own.
-WindowPane *setUpDialogWindow(QMainWindow *window, const QString &caption, QSize clientSize,
+// A Qt::Dialog belongs to its parent window; a Qt::Window stands on its own. Needs a
+// KestrineApplication.
+QWidget *setUpDialogWindow(QMainWindow *window, const QString &caption, QSize clientSize,
     Qt::WindowType type = Qt::Window);
 
 template<typename Control, typename... Args>
@@ -45,9 +45,14 @@ Control *addControl(QWidget *client, const char *name, const QRect &geometry, Ar
     return control;
 }
 
+// The window's heading: a centred bold label, which names the client area to a screen reader.
+QLabel *addHeading(
+    QWidget *client, const char *name, const QRect &geometry, const QString &text, qreal pointSize);
+
 // The keyboard's focus order through the controls, first to last.
 void setFocusOrder(std::initializer_list<QWidget *> controls);
 
+QMenuBar *addMenuBar(QMainWindow *window);
 QMenu *addMenu(QMenuBar *bar, const char *name, const QString &title);
 QAction *addMenuItem(QMenu *menu, const char *name, const QString &text, bool enabled = true);
 

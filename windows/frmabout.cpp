@@ -1,7 +1,6 @@
 #include "frmabout.h"
 
 #include "aboutconfig.h"
-#include "accessibility.h"
 #include "dialogwindow.h"
 #include "twips.h"
 
@@ -12,7 +11,6 @@ frmabout::frmabout(QWidget *parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmabout"));
-    setUpAccessibility();
     setAttribute(Qt::WA_DeleteOnClose);
     // A dialog of its parent: window managers keep it with the main window and task bars leave
     // it out.

@@ -1,7 +1,5 @@
 #include "frmmain.h"
 
-#include "accessibility.h"
-#include "altkeymenubar.h"
 #include "dialogwindow.h"
 #include "frmabout.h"
 #include "frmslayer.h"
@@ -29,14 +27,10 @@ FrmMain::FrmMain(QWidget *parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("FrmMain"));
-    setUpAccessibility();
-    WindowPane *client = setUpDialogWindow(this, tr("Kestrine"), twipsSize(4395, 3660));
+    QWidget *client = setUpDialogWindow(this, tr("Kestrine"), twipsSize(4395, 3660));
 
-    Label1 = addControl<QLabel>(
-        client, "Label1", twipsRect(240, 360, 3615, 375), tr("Choose Game Type"));
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFont(boldWindowFont(12));
-    client->setHeading(Label1);
+    Label1
+        = addHeading(client, "Label1", twipsRect(240, 360, 3615, 375), tr("Choose Game Type"), 12);
     CmdSlayer = addControl<QPushButton>(
         client, "CmdSlayer", twipsRect(480, 720, 1575, 615), tr("Slayer"));
     CmdKotH = addControl<QPushButton>(
@@ -57,17 +51,16 @@ FrmMain::FrmMain(QWidget *parent)
     setFocusOrder({CmdSlayer, CmdCTF, CmdOddball, CmdKotH, CmdRace, cmdExit});
     CmdSlayer->setFocus();
 
-    setMenuBar(new AltKeyMenuBar);
-    mnufile = addMenu(menuBar(), "mnufile", tr("File"));
+    QMenuBar *bar = addMenuBar(this);
+    mnufile = addMenu(bar, "mnufile", tr("File"));
     mnuExit = addMenuItem(mnufile, "mnuExit", tr("Exit"));
-    mnugames = addMenu(menuBar(), "mnugames", tr("Game Types"));
+    mnugames = addMenu(bar, "mnugames", tr("Game Types"));
     mnuslayer = addMenuItem(mnugames, "mnuslayer", tr("Slayer"));
     mnuCTF = addMenuItem(mnugames, "mnuCTF", tr("Capture The Flag"), false);
     mnuodd = addMenuItem(mnugames, "mnuodd", tr("Oddball"), false);
     mnuKotH = addMenuItem(mnugames, "mnuKotH", tr("King of the Hill"), false);
     mnuRace = addMenuItem(mnugames, "mnuRace", tr("Race"), false);
-    reachDisabledItems(mnugames);
-    mnuHelp = addMenu(menuBar(), "mnuHelp", tr("Help"));
+    mnuHelp = addMenu(bar, "mnuHelp", tr("Help"));
     mnuabout = addMenuItem(mnuHelp, "mnuabout", tr("About"));
     mnusep = mnuHelp->addSeparator();
     mnusep->setObjectName(QStringLiteral("mnusep"));

@@ -1,7 +1,5 @@
 #include "frmslayer.h"
 
-#include "accessibility.h"
-#include "altkeymenubar.h"
 #include "dialogwindow.h"
 #include "fieldconversion.h"
 #include "showmessage.h"
@@ -27,15 +25,11 @@ FrmSlayer::FrmSlayer(QWidget *parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("FrmSlayer"));
-    setUpAccessibility();
     setAttribute(Qt::WA_DeleteOnClose);
-    WindowPane *client = setUpDialogWindow(this, tr("Slayer"), twipsSize(3960, 2790));
+    QWidget *client = setUpDialogWindow(this, tr("Slayer"), twipsSize(3960, 2790));
 
-    Label5 = addControl<QLabel>(
-        client, "Label5", twipsRect(120, 120, 3735, 255), tr("Enter Information"));
-    Label5->setAlignment(Qt::AlignCenter);
-    Label5->setFont(boldWindowFont(9.75));
-    client->setHeading(Label5);
+    Label5 = addHeading(
+        client, "Label5", twipsRect(120, 120, 3735, 255), tr("Enter Information"), 9.75);
     Label1
         = addControl<QLabel>(client, "Label1", twipsRect(120, 480, 1095, 255), tr("Player Score"));
     txtplscore = addControl<QLineEdit>(client, "txtplscore", twipsRect(1320, 480, 1215, 285));
@@ -61,10 +55,10 @@ FrmSlayer::FrmSlayer(QWidget *parent)
     setFocusOrder({txtplscore, cbomax, txtkills, txtdeaths, CmdRank, CmdExit, CmdClear});
     txtplscore->setFocus();
 
-    setMenuBar(new AltKeyMenuBar);
-    mnufile = addMenu(menuBar(), "mnufile", tr("File"));
+    QMenuBar *bar = addMenuBar(this);
+    mnufile = addMenu(bar, "mnufile", tr("File"));
     mnuexit = addMenuItem(mnufile, "mnuexit", tr("Exit"));
-    mnuHelp = addMenu(menuBar(), "mnuHelp", tr("Help"));
+    mnuHelp = addMenu(bar, "mnuHelp", tr("Help"));
     mnuslayerrate = addMenuItem(mnuHelp, "mnuslayerrate", tr("Running Slayer Rating"));
 
     connect(CmdRank, &QPushButton::clicked, this, &FrmSlayer::CmdRank_Click);

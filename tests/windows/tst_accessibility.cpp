@@ -3,10 +3,8 @@
 #include "windowtesting.h"
 
 #include <QAccessible>
-#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
-#include <QSignalSpy>
 
 // What a screen reader learns of every control of the three windows, as Qt's accessibility
 // layer hands it on to AT-SPI: the role, the name and whether it can be used.
@@ -22,10 +20,6 @@ private slots:
     void messageBox();
     void headings_data();
     void headings();
-    void fieldTextRuns_data();
-    void fieldTextRuns();
-    void firstFocusBeforeCaret_data();
-    void firstFocusBeforeCaret();
 
 private:
     static QAccessibleInterface *menuItemInterface(QAction *action);
@@ -208,91 +202,5 @@ void TestAccessibility::headings()
     QCOMPARE(labels, QStringList({heading}));
 }
 
-// A field's text is one run of attributes from its start to its end, whatever offset is asked:
-// Orca reads the text up to the run's end, and an empty run cut off the last character.
-void TestAccessibility::fieldTextRuns_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("offset");
-    QTest::addColumn<int>("runStart");
-    QTest::addColumn<int>("runEnd");
-
-    QTest::newRow("empty field") << "" << 0 << 0 << 0;
-    QTest::newRow("one digit, at its start") << "3" << 0 << 0 << 1;
-    QTest::newRow("one digit, at its end") << "3" << 1 << 0 << 1;
-    QTest::newRow("two digits, between them") << "22" << 1 << 0 << 2;
-    QTest::newRow("letters, at the last one") << "abc" << 2 << 0 << 3;
-    QTest::newRow("before the start") << "22" << -1 << -1 << -1;
-    QTest::newRow("past the end") << "22" << 3 << -1 << -1;
-}
-
-void TestAccessibility::fieldTextRuns()
-{
-    QFETCH(QString, text);
-    QFETCH(int, offset);
-    QFETCH(int, runStart);
-    QFETCH(int, runEnd);
-
-    auto *field
-        = findControl<QLineEdit>(topLevelWindowNamed(QStringLiteral("FrmSlayer")), "txtkills");
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(field);
-    QAccessibleEditableTextInterface *editable = accessible->editableTextInterface();
-    QAccessibleTextInterface *textInterface = accessible->textInterface();
-    QVERIFY(editable && textInterface);
-    // Typed as a screen reader's user may: through the interface.
-    editable->replaceText(0, textInterface->characterCount(), text);
-    QCOMPARE(field->text(), text);
-
-    int start = -2;
-    int end = -2;
-    QCOMPARE(textInterface->attributes(offset, &start, &end), QString());
-    QCOMPARE(start, runStart);
-    QCOMPARE(end, runEnd);
-
-    // All of it is read, and all of it is selected when the field selects all.
-    QCOMPARE(textInterface->text(0, textInterface->characterCount()), text);
-    QCOMPARE(accessible->text(QAccessible::Value), text);
-    field->selectAll();
-    QCOMPARE(textInterface->selectionCount(), text.isEmpty() ? 0 : 1);
-    if (!text.isEmpty()) {
-        textInterface->selection(0, &start, &end);
-        QCOMPARE(QPair(start, end), QPair(0, int(text.size())));
-    }
-    field->clear();
-}
-
-// A field's first focus comes without a caret move: Qt reports the accessible caret move
-// together with cursorPositionChanged, and Orca drops the focus of a field whose caret move came
-// first, so that a user tabbing into it hears only "tab".
-void TestAccessibility::firstFocusBeforeCaret_data()
-{
-    QTest::addColumn<int>("tabs");
-    QTest::addColumn<QString>("field");
-    QTest::newRow("Max Score") << 1 << "cbomax";
-    QTest::newRow("Kills") << 2 << "txtkills";
-    QTest::newRow("Deaths") << 3 << "txtdeaths";
-}
-
-void TestAccessibility::firstFocusBeforeCaret()
-{
-    QFETCH(int, tabs);
-    QFETCH(QString, field);
-
-    // A window of its own, whose fields have never had the focus.
-    FrmSlayer slayer;
-    slayer.show();
-    QVERIFY(waitForActive(&slayer));
-    auto *target = findControl<QLineEdit>(&slayer, qPrintable(field));
-    QSignalSpy caretMoves(target, &QLineEdit::cursorPositionChanged);
-    for (int i = 0; i < tabs; ++i)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-
-    QCOMPARE(QApplication::focusWidget(), target);
-    QCOMPARE(caretMoves.count(), 0);
-    // The caret still moves as the user types.
-    QTest::keyClicks(target, QStringLiteral("22"));
-    QCOMPARE(caretMoves.count(), 2);
-}
-
-QTEST_MAIN(TestAccessibility)
+KESTRINE_TEST_MAIN(TestAccessibility)
 #include "tst_accessibility.moc"

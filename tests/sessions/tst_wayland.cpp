@@ -505,5 +505,5 @@ void TestWayland::exitEndsProgram()
     QCOMPARE(visibleTopLevelWindows(), QStringList());
 }
 
-QTEST_MAIN(TestWayland)
+KESTRINE_TEST_MAIN(TestWayland)
 #include "tst_wayland.moc"

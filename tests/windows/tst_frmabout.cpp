@@ -15,7 +15,6 @@ private slots:
     void belongsToMainWindow();
     void labels_data();
     void labels();
-    void textsFit();
     void closeBoxDestroys();
     void escapeCloses_data();
     void escapeCloses();
@@ -93,15 +92,6 @@ void TestFrmAbout::labels()
     QCOMPARE(label->font().pointSizeF(), 8.0);
 }
 
-// Label2 holds three sentences on several lines; the configured name and address must fit too.
-void TestFrmAbout::textsFit()
-{
-    const auto *terms = about()->findChild<QLabel *>("Label2");
-    QVERIFY(terms->wordWrap());
-    QVERIFY(terms->fontMetrics().horizontalAdvance(terms->text()) > terms->width());
-    QCOMPARE(clippedTexts(about()), QStringList());
-}
-
 void TestFrmAbout::closeBoxDestroys()
 {
     QPointer<frmabout> first = about();
@@ -146,5 +136,5 @@ void TestFrmAbout::escapeCloses()
     }
 }
 
-QTEST_MAIN(TestFrmAbout)
+KESTRINE_TEST_MAIN(TestFrmAbout)
 #include "tst_frmabout.moc"

@@ -10,6 +10,7 @@
 #include <QStyleOptionTitleBar>
 #include <QWidget>
 
+class QAccessibleInterface;
 class QToolButton;
 
 class TitleBar : public QWidget
@@ -22,6 +23,9 @@ public:
     static void install(QWidget *window);
     // The same on any platform, as the tests of the bar itself need it.
     static TitleBar *add(QWidget *window);
+    // A QAccessible::InterfaceFactory that shows the bar to a screen reader as a title bar; the
+    // application installs it once (kestrineapplication.h).
+    static QAccessibleInterface *accessibleInterface(const QString &className, QObject *object);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,7 +1,17 @@
 #include "reachablemenustyle.h"
 
+#include <QMenu>
 #include <QPainter>
 #include <QStyleOptionMenuItem>
+
+void ReachableMenuStyle::install(QMenu *menu)
+{
+    if (qobject_cast<ReachableMenuStyle *>(menu->style()))
+        return;
+    auto *style = new ReachableMenuStyle;
+    style->setParent(menu);
+    menu->setStyle(style);
+}
 
 int ReachableMenuStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
     QStyleHintReturn *returnData) const

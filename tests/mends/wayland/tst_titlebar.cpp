@@ -105,5 +105,5 @@ void TestTitleBar::activeLook()
     QCOMPARE(drawn, active ? m_active : m_inactive);
 }
 
-QTEST_MAIN(TestTitleBar)
+KESTRINE_TEST_MAIN(TestTitleBar)
 #include "tst_titlebar.moc"

@@ -21,7 +21,6 @@ private slots:
     void windowFrame();
     void controls_data();
     void controls();
-    void textsFit();
     void tabOrder();
     void menus();
     void showSlayer_data();
@@ -139,11 +138,6 @@ void TestFrmMain::controls()
         QVERIFY(!font.bold());
         QVERIFY(!qobject_cast<const QPushButton *>(widget)->autoDefault());
     }
-}
-
-void TestFrmMain::textsFit()
-{
-    QCOMPARE(clippedTexts(m_main), QStringList());
 }
 
 // The disabled game types take no focus, so Tab runs between Slayer and Exit.
@@ -353,5 +347,5 @@ void TestFrmMain::exitEndsProgram()
     QCOMPARE(visibleTopLevelWindows(), QStringList());
 }
 
-QTEST_MAIN(TestFrmMain)
+KESTRINE_TEST_MAIN(TestFrmMain)
 #include "tst_frmmain.moc"

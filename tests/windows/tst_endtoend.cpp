@@ -59,5 +59,5 @@ void TestEndToEnd::rateOneMatch()
     QCOMPARE(visibleTopLevelWindows(), QStringList());
 }
 
-QTEST_MAIN(TestEndToEnd)
+KESTRINE_TEST_MAIN(TestEndToEnd)
 #include "tst_endtoend.moc"

@@ -2,6 +2,7 @@
 
 #include "waylandframe.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -35,6 +36,13 @@ TitleBar *TitleBar::add(QWidget *window)
     // Qt drops the frameless hint beside them.
     window->setWindowFlags((window->windowFlags() & Qt::WindowType_Mask) | Qt::FramelessWindowHint);
     return new TitleBar(window);
+}
+
+QAccessibleInterface *TitleBar::accessibleInterface(const QString &, QObject *object)
+{
+    if (auto *bar = qobject_cast<TitleBar *>(object))
+        return new QAccessibleWidget(bar, QAccessible::TitleBar);
+    return nullptr;
 }
 
 TitleBar::TitleBar(QWidget *window)

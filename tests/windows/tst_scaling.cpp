@@ -244,5 +244,5 @@ void TestScaling::largerDesktopFont()
     QApplication::setFont(desktop);
 }
 
-QTEST_MAIN(TestScaling)
+KESTRINE_TEST_MAIN(TestScaling)
 #include "tst_scaling.moc"

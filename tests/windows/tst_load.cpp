@@ -119,5 +119,5 @@ void TestLoad::openRateClose()
     QCOMPARE(visibleTopLevelWindows(), QStringList());
 }
 
-QTEST_MAIN(TestLoad)
+KESTRINE_TEST_MAIN(TestLoad)
 #include "tst_load.moc"

@@ -244,5 +244,5 @@ void TestKeyboard::menuChoosesOnRelease()
     }
 }
 
-QTEST_MAIN(TestKeyboard)
+KESTRINE_TEST_MAIN(TestKeyboard)
 #include "tst_keyboard.moc"

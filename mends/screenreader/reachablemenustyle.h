@@ -6,15 +6,21 @@
 
 #include <QProxyStyle>
 
+class QMenu;
+
 class ReachableMenuStyle : public QProxyStyle
 {
     Q_OBJECT
 
 public:
-    using QProxyStyle::QProxyStyle;
+    // Gives the menu the style, once; the menu owns it.
+    static void install(QMenu *menu);
 
     int styleHint(StyleHint hint, const QStyleOption *option = nullptr,
         const QWidget *widget = nullptr, QStyleHintReturn *returnData = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
         const QWidget *widget = nullptr) const override;
+
+private:
+    using QProxyStyle::QProxyStyle;
 };

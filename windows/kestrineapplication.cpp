@@ -1,0 +1,15 @@
+#include "kestrineapplication.h"
+
+#include "accessiblefactory.h"
+#include "caretprimer.h"
+#include "titlebar.h"
+
+#include <QAccessible>
+
+KestrineApplication::KestrineApplication(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+    QAccessible::installFactory(screenReaderInterface);
+    QAccessible::installFactory(TitleBar::accessibleInterface);
+    installEventFilter(new CaretPrimer(this));
+}

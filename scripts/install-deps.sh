@@ -7,8 +7,9 @@ set -euo pipefail
 packages=()
 for task in "$@"; do
     case $task in
+    # libxkbcommon-dev only quiets Qt's CMake files, which look for it and say so when it is missing.
     build) packages+=(g++ cmake ninja-build qt6-base-dev pkg-config libwayland-dev
-        libxcb1-dev fonts-dejavu-core) ;;
+        libxcb1-dev libxkbcommon-dev fonts-dejavu-core) ;;
     test) packages+=(desktop-file-utils appstream dpkg-dev xvfb xauth openbox x11-utils
         dbus-daemon at-spi2-core python3-pyatspi fonts-noto-core weston qt6-wayland
         orca speech-dispatcher speech-dispatcher-audio-plugins xdotool) ;;

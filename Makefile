@@ -21,7 +21,7 @@ check: build
 
 test: build
 	@scripts/install-deps.sh test
-	ctest --preset default --parallel $(JOBS)
+	scripts/run-tests.sh default $(JOBS)
 
 # A .deb of the program for this Debian release, for apt-get install ./build-package/kestrine_*.deb:
 # a Release build of its own in build-package/ with Debian's hardening flags. The last commit's
@@ -53,7 +53,7 @@ sanitize:
 	@scripts/install-deps.sh build test
 	cmake --preset sanitize
 	cmake --build --preset sanitize --parallel $(JOBS)
-	ctest --preset sanitize --parallel $(JOBS)
+	scripts/run-tests.sh sanitize $(JOBS)
 
 # The field conversion and the rating under libFuzzer for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=3600
 # for a long run). New inputs go to $(FUZZ_DIR)/corpus, findings to $(FUZZ_DIR)/.

@@ -234,7 +234,9 @@ void TestWayland::clientAreas()
     const QMainWindow *shown = window(name);
     const QWidget *client = shown->centralWidget();
     QCOMPARE(client->size(), clientTwips / 15);
-    const int titleHeight = titleBarOf(shown)->height();
+    const QWidget *titleBar = titleBarOf(shown);
+    QVERIFY(titleBar);
+    const int titleHeight = titleBar->height();
     const QWidget *menuBar = shown->menuWidget();
     const int menuHeight = menuBar ? menuBar->height() : 0;
     if (menuBar)

@@ -3,6 +3,7 @@
 through speech-dispatcher into a log instead of a sound card, while real key presses go to the
 program through the X server. Each step of ROAD presses its keys, waiting for silence before
 each one as a listener does, and then checks that Orca has said the step's texts, in order.
+A line for each step tells how soon Orca said them.
 
 Usage: orca_road.py PROGRAM HOME  (inside an X session and a D-Bus session of its own; HOME is an
 empty folder for the speech server's and Orca's settings, the log and the sockets)
@@ -14,10 +15,20 @@ import subprocess
 import sys
 import time
 
-# No new utterance for this long counts as silence.
-QUIET = 0.8
+# Silence, no new utterance for a while, tells that Orca has said all it will about a key. Its
+# answers pause for up to a fifth of a second here, where a new window comes, and longer on a
+# loaded machine or under a sanitizer; so between the keys of one step the silence waited for is
+# twice the longest pause yet, and after a step's texts, which end where the focus went and are
+# followed by little, once that pause. Capped, so that one stall does not slow every later step.
+SILENCE_MIN = 0.3
+SETTLE_MIN = 0.2
+QUIET_MAX = 1.5
 # How long a step may take to say what it should. Generous: the program may be a sanitizer build.
 DEADLINE = 30
+# A wait says that it goes on this often, so that a stuck step is never mistaken for a hung test.
+PROGRESS = 5
+# How often the log is read: each wait ends up to this much after what it waits for.
+POLL = 0.02
 
 # The road: what the user does, the keys pressed (X keysyms, in order) and what Orca must say,
 # each text a part of one utterance, in this order.
@@ -120,8 +131,15 @@ class Listener:
     def __init__(self, log):
         self.log = log
         self.heard = []
+        self.longest_pause = 0.0
         self._offset = 0
         self._last = time.monotonic()
+
+    def silence(self):
+        return min(QUIET_MAX, max(SILENCE_MIN, 2 * self.longest_pause))
+
+    def settle(self):
+        return min(QUIET_MAX, max(SETTLE_MIN, self.longest_pause))
 
     def poll(self):
         try:
@@ -137,18 +155,41 @@ class Listener:
             self.heard.extend(line.strip() for line in lines)
             self._last = time.monotonic()
 
-    def listen(self, since, expected=(), deadline=DEADLINE):
+    def listen(self, since, expected, quiet, pressed=0.0, what=""):
         """Waits until the utterances from index `since` on hold `expected` in order and then
-        silence follows, or until the deadline. Returns those utterances."""
-        end = time.monotonic() + deadline
+        `quiet()` seconds pass with none, counted from the last utterance or from the key
+        `pressed` then, whichever is later; or until the deadline. Returns those utterances, when
+        the last expected one came (None if it did not) and the longest pause before it since
+        the key (which also lengthens the silences from then on)."""
         start = time.monotonic()
-        while time.monotonic() < end:
+        end = start + DEADLINE
+        progress = start + PROGRESS
+        heard_at = None
+        previous = pressed or None
+        pause = 0.0
+        while True:
+            count = len(self.heard)
             self.poll()
-            quiet_since = max(self._last, start)
-            if time.monotonic() - quiet_since >= QUIET and not missing(self.heard[since:], expected):
+            now = time.monotonic()
+            if heard_at is None and len(self.heard) > count:
+                if previous is not None:
+                    pause = max(pause, self._last - previous)
+                previous = self._last
+            if heard_at is None and not missing(self.heard[since:], expected):
+                heard_at = self._last if expected else now
+                if expected and pressed:
+                    self.longest_pause = max(self.longest_pause, pause)
+            if heard_at is not None and now - max(self._last, pressed) >= quiet():
                 break
-            time.sleep(0.05)
-        return self.heard[since:]
+            if now >= end:
+                break
+            if now >= progress:
+                lost = missing(self.heard[since:], expected)
+                waiting = f"for {lost!r}" if lost else "for silence"
+                print(f"orca_road: {what}: still waiting {waiting} after {now - start:.0f} s")
+                progress += PROGRESS
+            time.sleep(POLL)
+        return self.heard[since:], heard_at, pause
 
 
 # Role names that Orca's versions word differently, in the words of the newest: Orca 43 says
@@ -175,16 +216,35 @@ def missing(utterances, expected):
 
 
 def press(key):
+    """Presses and releases the key; returns the time by which the X server had it."""
     subprocess.run(["xdotool", "key", key], check=True)
+    return time.monotonic()
 
 
 def wait_for_socket(path, process):
-    end = time.monotonic() + DEADLINE
-    while time.monotonic() < end and process.poll() is None:
+    start = time.monotonic()
+    progress = start + PROGRESS
+    while time.monotonic() < start + DEADLINE and process.poll() is None:
         if os.path.exists(path):
             return
-        time.sleep(0.05)
+        if time.monotonic() >= progress:
+            print(f"orca_road: still waiting for speech-dispatcher's socket after "
+                  f"{time.monotonic() - start:.0f} s")
+            progress += PROGRESS
+        time.sleep(POLL)
     raise AssertionError(f"speech-dispatcher did not open {path}")
+
+
+def wait_for_exit(program):
+    """The program's exit code, or None if it has not ended by the deadline."""
+    start = time.monotonic()
+    while time.monotonic() < start + DEADLINE:
+        try:
+            return program.wait(timeout=PROGRESS)
+        except subprocess.TimeoutExpired:
+            print(f"orca_road: Exit: still waiting for the program to end after "
+                  f"{time.monotonic() - start:.0f} s")
+    return None
 
 
 def main():
@@ -208,6 +268,7 @@ def main():
     env = dict(os.environ, SPEECHD_ADDRESS=f"unix_socket:{socket}")
     started = []
     failures = []
+    began = time.monotonic()
     try:
         server = subprocess.Popen(
             ["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", speech,
@@ -215,35 +276,49 @@ def main():
              "--communication-method", "unix_socket", "--socket-path", socket,
              "--pid-file", os.path.join(home, "speechd.pid")],
             env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        started.append(server)
+        started.append(("speech-dispatcher", server))
         wait_for_socket(socket, server)
 
         listener = Listener(log)
         orca_log = open(os.path.join(home, "orca.log"), "w")
         orca = subprocess.Popen(["/usr/bin/python3", "-c", ORCA_LAUNCH, prefs], env=env,
                                 stdout=orca_log, stderr=subprocess.STDOUT)
-        started.append(orca)
-        said = listener.listen(0, ["Screen reader on"])
+        started.append(("Orca", orca))
+        print(f"orca_road: speech-dispatcher listening after {time.monotonic() - began:.1f} s")
+        # Orca says it before it looks for an active window and starts taking events; the
+        # silence after it lets Orca get there before the program's window comes.
+        said, _, _ = listener.listen(0, ["Screen reader on"], listener.settle, what="Orca's start")
         if missing(said, ["Screen reader on"]):
             orca_log.flush()
             with open(os.path.join(home, "orca.log")) as output:
                 raise AssertionError(f"Orca did not start; it said {said}:\n{output.read()}")
+        print(f"orca_road: Orca speaking after {time.monotonic() - began:.1f} s")
 
         app = subprocess.Popen([program], env=env)
-        started.append(app)
-        for step, keys, expected in ROAD:
+        started.append(("the program", app))
+        # The program's start is no key press: Orca's pauses count from its first words.
+        pressed = 0.0
+        launched = time.monotonic()
+        for number, (step, keys, expected) in enumerate(ROAD, 1):
+            name = f"step {number}/{len(ROAD)} {step!r}"
             since = len(listener.heard)
-            for key in keys.split():
-                listener.listen(len(listener.heard))
-                press(key)
-            said = listener.listen(since, expected)
-            print(f"{step} [{keys}]:")
-            for utterance in said:
-                print(f"    {utterance}")
+            step_began = time.monotonic()
+            for index, key in enumerate(keys.split()):
+                if index:
+                    listener.listen(len(listener.heard), (), listener.silence, pressed, name)
+                pressed = press(key)
+            said, heard_at, pause = listener.listen(since, expected, listener.settle, pressed, name)
             lost = missing(said, expected)
             if lost:
+                print(f"orca_road: {name} [{keys}] NOT HEARD: {lost!r}")
+            else:
+                answer = heard_at - (pressed or launched)
+                print(f"orca_road: {name} [{keys}] heard in {answer:.2f} s, pausing up to "
+                      f"{pause:.2f} s (step {time.monotonic() - step_began:.2f} s)")
+            for utterance in said:
+                print(f"    {utterance}")
+            if lost:
                 failures.append(f"{step} [{keys}]: never heard {lost!r}")
-                print(f"    NOT HEARD: {lost!r}")
             if lost and not said:
                 # Orca has gone silent; the steps after this one would only wait out their
                 # deadlines. What Orca itself printed tells why.
@@ -253,21 +328,23 @@ def main():
                                     + "".join(output.readlines()[-40:]))
                 break
         else:
-            listener.listen(len(listener.heard))
             press(LAST_KEY)
-            try:
-                code = app.wait(timeout=DEADLINE)
+            code = wait_for_exit(app)
+            if code is None:
+                failures.append("Exit: the program did not end")
+            else:
+                print(f"orca_road: the program ended after {time.monotonic() - began:.1f} s; "
+                      f"Orca paused up to {listener.longest_pause:.2f} s in an answer")
                 if code != 0:
                     failures.append(f"Exit: the program ended with exit code {code}")
-            except subprocess.TimeoutExpired:
-                failures.append("Exit: the program did not end")
     finally:
-        for process in reversed(started):
+        for who, process in reversed(started):
             if process.poll() is None:
                 process.terminate()
                 try:
-                    process.wait(timeout=10)
+                    process.wait(timeout=PROGRESS)
                 except subprocess.TimeoutExpired:
+                    print(f"orca_road: {who} did not end in {PROGRESS} s; killing it")
                     process.kill()
                     process.wait()
 

@@ -1,10 +1,14 @@
 #pragma once
 
-// A menu bar that a lone Alt reaches while a screen reader runs. Qt's accessibility bridge holds
-// back every key event until the screen reader has seen it, then posts a copy to the widget that
-// had the focus; the copy of Alt's release, arriving after the real one has opened the menu bar,
-// closed it again whenever the screen reader answered late. Such copies are not spontaneous, and
-// here they no longer toggle the menu bar; the real key and Qt Test's keys still do.
+// A menu bar that a lone Alt reaches while a screen reader runs.
+//
+// Qt 6.4: while a screen reader runs, Qt's AT-SPI bridge holds back every key event until the
+// screen reader has seen it, then posts a copy to the widget that had the focus; the copy of
+// Alt's release, arriving after the real one has opened the menu bar, closes it again whenever
+// the screen reader answered late (seen with Orca 43).
+// Mend: such copies are not spontaneous, and here they no longer toggle the menu bar; the real
+// key and Qt Test's keys still do.
+// Without it: tst_keyboard (menuBarOutlastsKeyCopies) and orca_road fail.
 
 #include <QMenuBar>
 

@@ -1,9 +1,13 @@
 #pragma once
 
-// What a screen reader is told of a single-line text field. Qt's own interface reports the text's
-// attribute runs as empty (from the asked offset to itself), and Orca, taking a run's end for the
-// end of the text, then reads a field one character short. This one reports the text as one run
-// without attributes and otherwise tells what Qt's does, through the field's public interface.
+// What a screen reader is told of a single-line text field.
+//
+// Qt 6.4: Qt's own interface reports the text's attribute runs as empty (from the asked offset
+// to itself).
+// Orca 43: taking a run's end for the end of the text, it reads such a field one character short.
+// Mend: this interface reports the text as one run without attributes and otherwise tells what
+// Qt's does, through the field's public interface.
+// Without it: tst_screenreader (fieldTextRuns) and orca_road fail.
 
 #include <QAccessibleWidget>
 

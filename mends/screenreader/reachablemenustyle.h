@@ -1,8 +1,13 @@
 #pragma once
 
-// The application's style for a menu whose disabled items a keyboard user must be able to reach:
-// the arrow keys stop on them too, so that a screen reader names them as unavailable. They still
-// do nothing when chosen, keep their grey text, and show an outline while the user is on one.
+// The style of a menu whose disabled items a keyboard user must be able to reach.
+//
+// Qt 6.4: the arrow keys pass over a menu's disabled items, so a screen reader never names them
+// and a blind user cannot learn that they are there.
+// Mend: the arrow keys stop on them too, and a screen reader names them as unavailable. They
+// still do nothing when chosen, keep their grey text, and show an outline while the user is on
+// one, which the style would leave unmarked.
+// Without it: tst_keyboard (disabledGameTypes) and orca_road fail.
 
 #include <QProxyStyle>
 

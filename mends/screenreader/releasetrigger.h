@@ -1,9 +1,14 @@
 #pragma once
 
 // Has a menu choose its item on the release of Enter rather than on the press, as a push button
-// does with Space. The window that the item opens, such as a message box, then comes after the
-// screen reader has taken the whole key: Orca stops all speech on a key press, and a press it
-// learns of only after the message box has opened cut the box's text off unsaid.
+// does with Space.
+//
+// Orca 48: all speech stops on a key press, and a press that it learns of only after the message
+// box that the item opened has appeared cuts the box's text off unsaid (Qt 6.4's AT-SPI bridge
+// hands it the key only after the program has had it).
+// Mend: the window that the item opens comes after the screen reader has taken the whole key.
+// Without it: tst_keyboard (menuChoosesOnRelease) fails; orca_road still passes on this
+// project's machines.
 
 #include <QObject>
 

@@ -1,11 +1,15 @@
 #pragma once
 
-// A window's client area, which may stand under a heading. To a screen reader the area is then a
-// panel named by its heading and labelled by it, so that Orca says the heading whenever the focus
-// comes into the window: Orca 48 leaves out a window's description when the window takes the
-// focus from nothing (the program's start, a closed window or message box), but it names each
-// new panel on the way to the focused control. Without a heading the area is a plain client area,
-// which a screen reader passes over.
+// A window's client area, which may stand under a heading.
+//
+// Orca 48: a window's description is left out when the window takes the focus from nothing (the
+// program's start, a closed window or message box), but each new panel is named on the way to
+// the focused control.
+// Mend: under a heading, the area is to a screen reader a panel named by its heading and
+// labelled by it, so that Orca says the heading whenever the focus comes into the window.
+// Without a heading the area is a plain client area, which a screen reader passes over.
+// Without it: tst_screenreader (paneUnderHeading), tst_accessibility (headings) and orca_road
+// fail.
 
 #include <QAccessibleWidget>
 #include <QPointer>

@@ -1,18 +1,20 @@
 #pragma once
 
-// Keeps a fixed-size window in its normal state on Wayland, where the frame that Qt draws offers
-// maximise, minimise and full screen whatever the window's flags, and where a compositor may ask
-// for them on its own (weston's Super+Shift+M and Super+Shift+F).
+// Keeps a fixed-size window in its normal state on Wayland.
 //
+// Qt 6.4: the frame that Qt draws offers maximise, minimise and full screen whatever the window's
+// flags, and a compositor may ask for them on its own (weston's Super+Shift+M and Super+Shift+F).
 // xdg-shell lets a compositor configure a window maximized at the size it chooses and ends the
 // connection if the next frame has another size; Qt 6.4 keeps the window at its fixed size, so
-// that frame must never be committed. The keeper holds the window's painting while it is
-// maximized, asks for full screen instead, where a smaller window is allowed, commits one frame
-// there and asks to be back in the normal state. Later Qt (6.8) sizes even a fixed-size window as
-// configured; there the keeper lets that one frame through and asks for the normal state, where
-// Qt gives the window its own size back. The compositor answers no request before a frame in the
-// state it configured. A minimised window comes back at once, since the dialog frame has no
-// minimise and not every compositor can restore it.
+// that frame must never be committed.
+// Qt 6.8: even a fixed-size window is sized as configured.
+// Mend: on Qt 6.4 the keeper holds the window's painting while it is maximized, asks for full
+// screen instead, where a smaller window is allowed, commits one frame there and asks to be back
+// in the normal state. On Qt 6.8 it lets that one frame through and asks for the normal state,
+// where Qt gives the window its own size back. The compositor answers no request before a frame
+// in the state it configured. A minimised window comes back at once, since the dialog frame has
+// no minimise and not every compositor can restore it.
+// Without it: tst_wayland (stateRequests) fails.
 
 #include <QObject>
 #include <QPointer>

@@ -1,11 +1,17 @@
 #pragma once
 
-// The title bar of a window whose frame the program draws itself (see waylandframe.h): the
-// window's title and a close box, nothing else. It stands in a top margin of the window, above
-// the menu bar, so that the menu bar and the client area keep their places and sizes and only
-// the window grows by the bar's height. Pressing and dragging the bar lets the compositor move
-// the window; the close box closes the window as the frame's own close box would. Neither takes
-// the focus, so the window's focus order is the same as with the window system's frame.
+// The title bar of a window whose frame the program draws itself.
+//
+// Qt 6.4, Qt 6.8: where a Wayland compositor leaves the frame to the client (weston 10, GNOME's
+// mutter 43; see waylandframe.h), the frame that Qt draws has minimise and maximise buttons
+// whatever the window's flags ask for.
+// Mend: a bar with the window's title and a close box, nothing else, in a top margin of the
+// window above the menu bar, so that the menu bar and the client area keep their places and
+// sizes and only the window grows by the bar's height. Pressing and dragging the bar lets the
+// compositor move the window; the close box closes the window as the frame's own close box
+// would. Neither takes the focus, so the window's focus order is the same as with the window
+// system's frame.
+// Without it: tst_wayland (titleBars, messageBoxTitleBar) fails.
 
 #include <QStyleOptionTitleBar>
 #include <QWidget>

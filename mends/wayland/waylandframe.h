@@ -1,9 +1,14 @@
 #pragma once
 
-// Who draws the windows' frames. X11 window managers draw them as the dialog frame asks, and so
-// does a Wayland compositor that offers xdg-decoration (KDE's KWin). Other compositors (weston,
-// GNOME's mutter) leave the frame to the client, and the one that Qt draws there has minimise and
-// maximise buttons whatever a window asks for; there the program draws its own title bar.
+// Who draws the windows' frames.
+//
+// Qt 6.4: Qt's Wayland display is not public (it is from Qt 6.5 on), so the program cannot ask
+// Qt which globals the compositor offers.
+// X11 window managers draw the frames as the dialog frame asks, and so does a Wayland compositor
+// that offers xdg-decoration (KDE's KWin 5.27). Other compositors (weston 10, GNOME's mutter 43)
+// leave the frame to the client, and there the program draws its own title bar (titlebar.h).
+// Mend: the probe asks the compositor over a short connection of its own.
+// Without it: tst_wayland (framesLeftToProgram) and tst_waylandframe (decision) fail.
 
 #include <QStringList>
 #include <QStringView>

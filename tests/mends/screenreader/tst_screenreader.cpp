@@ -1,12 +1,18 @@
 #include "accessiblefactory.h"
 #include "lineeditaccessible.h"
+#include "reachablemenustyle.h"
+#include "releasetrigger.h"
 #include "windowpane.h"
 #include "windowtesting.h"
 
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMetaEnum>
+#include <QPainter>
 #include <QSignalSpy>
+#include <QStyleOptionMenuItem>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -145,6 +151,8 @@ public:
         SetValue
     };
     Q_ENUM(Edit)
+    enum class Afterward { SecondChoice, ReleaseAlone, MenuHidden, OtherKeyBetween };
+    Q_ENUM(Afterward)
 
 private slots:
     void initTestCase();
@@ -161,6 +169,15 @@ private slots:
     void firstFocusBeforeCaret_data();
     void firstFocusBeforeCaret();
     void paneUnderHeading();
+    void menuStyleHints();
+    void disabledItemsReached_data();
+    void disabledItemsReached();
+    void menuItemsDrawn_data();
+    void menuItemsDrawn();
+    void keysOnRelease_data();
+    void keysOnRelease();
+    void releaseAfterward_data();
+    void releaseAfterward();
 };
 
 void TestScreenReader::initTestCase()
@@ -621,6 +638,233 @@ void TestScreenReader::paneUnderHeading()
     for (const auto &[label, relation] : accessible->relations(QAccessible::Label))
         labels << label->text(QAccessible::Name);
     QCOMPARE(labels, QStringList({heading->text()}));
+}
+
+// The menu style answers every hint as the application's style does, but one: the arrow keys
+// stop on disabled items too.
+void TestScreenReader::menuStyleHints()
+{
+    QMenu menu;
+    ReachableMenuStyle::install(&menu);
+    QStyle *style = menu.style();
+    QVERIFY(qobject_cast<ReachableMenuStyle *>(style));
+    ReachableMenuStyle::install(&menu);
+    QCOMPARE(menu.style(), style);
+
+    QStyleOptionMenuItem option;
+    option.initFrom(&menu);
+    QCOMPARE(style->styleHint(QStyle::SH_Menu_AllowActiveAndDisabled, &option, &menu), 1);
+    QCOMPARE(
+        QApplication::style()->styleHint(QStyle::SH_Menu_AllowActiveAndDisabled, &option, &menu),
+        0);
+    const QMetaEnum hints = QMetaEnum::fromType<QStyle::StyleHint>();
+    for (int i = 0; i < hints.keyCount(); ++i) {
+        const auto hint = QStyle::StyleHint(hints.value(i));
+        if (hint == QStyle::SH_Menu_AllowActiveAndDisabled || hint == QStyle::SH_CustomBase)
+            continue;
+        QVERIFY2(style->styleHint(hint, &option, &menu)
+                == QApplication::style()->styleHint(hint, &option, &menu),
+            hints.key(i));
+    }
+}
+
+// Down from the first item stops on the disabled one under the mend, and passes over it in Qt's
+// own menu.
+void TestScreenReader::disabledItemsReached_data()
+{
+    QTest::addColumn<bool>("mended");
+    QTest::addColumn<QString>("reached");
+    QTest::newRow("with the style") << true << "Oddball";
+    QTest::newRow("Qt's own") << false << "About";
+}
+
+void TestScreenReader::disabledItemsReached()
+{
+    QFETCH(bool, mended);
+    QFETCH(QString, reached);
+
+    QMenu menu;
+    QAction *first = menu.addAction(QStringLiteral("Slayer"));
+    menu.addAction(QStringLiteral("Oddball"))->setEnabled(false);
+    menu.addAction(QStringLiteral("About"));
+    if (mended)
+        ReachableMenuStyle::install(&menu);
+    menu.popup(QPoint(10, 10));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    menu.setActiveAction(first);
+    QTest::keyClick(&menu, Qt::Key_Down);
+    QVERIFY(menu.activeAction());
+    QCOMPARE(menu.activeAction()->text(), reached);
+}
+
+// A menu item is drawn as the application's style draws it, text and all; a disabled one under
+// the keyboard, which the style leaves unmarked, gets an outline in the highlight colour and
+// keeps its grey text inside it.
+void TestScreenReader::menuItemsDrawn_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("selected");
+    QTest::newRow("enabled") << true << false;
+    QTest::newRow("enabled, under the keyboard") << true << true;
+    QTest::newRow("disabled") << false << false;
+    QTest::newRow("disabled, under the keyboard") << false << true;
+}
+
+void TestScreenReader::menuItemsDrawn()
+{
+    QFETCH(bool, enabled);
+    QFETCH(bool, selected);
+
+    QMenu menu;
+    ReachableMenuStyle::install(&menu);
+    QStyleOptionMenuItem option;
+    option.initFrom(&menu);
+    option.rect = QRect(0, 0, 160, 24);
+    option.menuItemType = QStyleOptionMenuItem::Normal;
+    option.text = QStringLiteral("King of the Hill");
+    option.state.setFlag(QStyle::State_Enabled, enabled);
+    option.state.setFlag(QStyle::State_Selected, selected);
+    const auto drawn = [&](const QStyle *style, const QStyleOptionMenuItem &item) {
+        QImage picture(option.rect.size(), QImage::Format_ARGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        style->drawControl(QStyle::CE_MenuItem, &item, &painter, &menu);
+        return picture;
+    };
+    const QImage mended = drawn(menu.style(), option);
+    const QImage qts = drawn(QApplication::style(), option);
+    QStyleOptionMenuItem untitled = option;
+    untitled.text.clear();
+    QVERIFY(mended != drawn(menu.style(), untitled));
+
+    if (enabled || !selected) {
+        QCOMPARE(mended, qts);
+        return;
+    }
+    // One pixel in from either side, along the top and the bottom rows.
+    const QRect outline = option.rect.adjusted(1, 0, -1, 0);
+    const QRgb highlight = option.palette.color(QPalette::Active, QPalette::Highlight).rgb();
+    for (const QPoint corner : {outline.topLeft(), outline.topRight(), outline.bottomLeft(),
+             outline.bottomRight(), QPoint(outline.center().x(), outline.top())})
+        QCOMPARE(QColor(mended.pixel(corner)), QColor(highlight));
+    const QRect inside = outline.adjusted(1, 1, -1, -1);
+    QCOMPARE(mended.copy(inside), qts.copy(inside));
+}
+
+// Enter and Return choose the item on their release; every other key acts on its press as in
+// any menu.
+void TestScreenReader::keysOnRelease_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("onRelease");
+    QTest::newRow("Return") << int(Qt::Key_Return) << true;
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << true;
+    QTest::newRow("Down") << int(Qt::Key_Down) << false;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+    QTest::newRow("Space") << int(Qt::Key_Space) << false;
+}
+
+void TestScreenReader::keysOnRelease()
+{
+    QFETCH(int, key);
+    QFETCH(bool, onRelease);
+
+    // What the menu does on a key press without the trigger, and then with it.
+    const auto pressed = [key](bool mended) {
+        QMenu menu;
+        QAction *first = menu.addAction(QStringLiteral("Slayer"));
+        menu.addAction(QStringLiteral("About"));
+        if (mended)
+            ReleaseTrigger::install(&menu);
+        menu.popup(QPoint(10, 10));
+        if (!QTest::qWaitForWindowExposed(&menu))
+            return QStringLiteral("not shown");
+        menu.setActiveAction(first);
+        QSignalSpy chosen(&menu, &QMenu::triggered);
+        QTest::keyPress(&menu, Qt::Key(key));
+        QString done = QStringLiteral("%1 chosen, %2 active, %3")
+                           .arg(chosen.count())
+                           .arg(menu.activeAction() ? menu.activeAction()->text() : "none")
+                           .arg(menu.isVisible() ? "shown" : "hidden");
+        QTest::keyRelease(&menu, Qt::Key(key));
+        done += QStringLiteral("; released: %1 chosen").arg(chosen.count());
+        return done;
+    };
+    const QString qts = pressed(false);
+    const QString mended = pressed(true);
+    if (!onRelease) {
+        QCOMPARE(mended, qts);
+        return;
+    }
+    QCOMPARE(qts, QStringLiteral("1 chosen, none active, hidden; released: 1 chosen"));
+    QCOMPARE(mended, QStringLiteral("0 chosen, Slayer active, shown; released: 1 chosen"));
+}
+
+// The trigger forgets a held key once it is replayed, once the menu hides, and once another key
+// comes between: a later release alone chooses nothing, and a later press is held again.
+void TestScreenReader::releaseAfterward_data()
+{
+    QTest::addColumn<Afterward>("afterward");
+    QTest::addColumn<int>("chosen");
+    QTest::newRow("a second choice") << Afterward::SecondChoice << 2;
+    QTest::newRow("a release alone") << Afterward::ReleaseAlone << 0;
+    QTest::newRow("a release after the menu hid") << Afterward::MenuHidden << 0;
+    QTest::newRow("a release after another key") << Afterward::OtherKeyBetween << 0;
+}
+
+void TestScreenReader::releaseAfterward()
+{
+    QFETCH(Afterward, afterward);
+    QFETCH(int, chosen);
+
+    QMenu menu;
+    QAction *first = menu.addAction(QStringLiteral("Slayer"));
+    QAction *disabled = menu.addAction(QStringLiteral("Oddball"));
+    disabled->setEnabled(false);
+    ReachableMenuStyle::install(&menu);
+    ReleaseTrigger::install(&menu);
+    QSignalSpy choices(&menu, &QMenu::triggered);
+    const auto open = [&](QAction *active) {
+        menu.popup(QPoint(10, 10));
+        const bool shown = QTest::qWaitForWindowExposed(&menu);
+        menu.setActiveAction(active);
+        return shown;
+    };
+
+    switch (afterward) {
+    case Afterward::SecondChoice:
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(open(first));
+            QTest::keyPress(&menu, Qt::Key_Return);
+            QCOMPARE(choices.count(), i);
+            QTest::keyRelease(&menu, Qt::Key_Return);
+        }
+        break;
+    case Afterward::ReleaseAlone:
+        // Return on a disabled item leaves the menu open; the mouse then moves to another.
+        QVERIFY(open(disabled));
+        QTest::keyClick(&menu, Qt::Key_Return);
+        QVERIFY(menu.isVisible());
+        menu.setActiveAction(first);
+        QTest::keyRelease(&menu, Qt::Key_Return);
+        break;
+    case Afterward::MenuHidden:
+        QVERIFY(open(first));
+        QTest::keyPress(&menu, Qt::Key_Return);
+        menu.hide();
+        QVERIFY(open(first));
+        QTest::keyRelease(&menu, Qt::Key_Return);
+        break;
+    case Afterward::OtherKeyBetween:
+        QVERIFY(open(first));
+        QTest::keyPress(&menu, Qt::Key_Return);
+        QTest::keyClick(&menu, Qt::Key_Up);
+        menu.setActiveAction(first);
+        QTest::keyRelease(&menu, Qt::Key_Return);
+        break;
+    }
+    QCOMPARE(choices.count(), chosen);
+    menu.hide();
 }
 
 KESTRINE_TEST_MAIN(TestScreenReader)

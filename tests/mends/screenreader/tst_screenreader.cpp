@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMetaEnum>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStyleOptionMenuItem>
 #include <QVBoxLayout>
@@ -398,6 +399,7 @@ void TestScreenReader::editsAsQt_data()
     row("select from past the end", Edit::SetSelection, 0, 5, 1, {}, unchanged);
     row("select from the end of int", Edit::SetSelection, 0, intMax, 0, {}, unchanged);
     row("select from before the start", Edit::SetSelection, 0, -1, 2, {}, unchanged);
+    row("select from the start of int", Edit::SetSelection, 0, intMin, 2, {}, unchanged);
     row("a second selection", Edit::SetSelection, 1, 0, 2);
     row("add a selection", Edit::AddSelection, 0, 1, 4);
     row("caret inside", Edit::SetCursor, 0, 2, 0);
@@ -447,6 +449,9 @@ void TestScreenReader::editsAsQt()
     QFETCH(QString, typed);
     QFETCH(QString, expected);
 
+    // Nothing a client sends makes the field warn of a wrong offset, as QLineEdit does when
+    // asked to select from outside its text.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
     FieldPair pair;
     QVERIFY(pair.isReady());
     pair.set(text, int(text.size()), selectionStart, selectionLength);

@@ -154,42 +154,40 @@ QString LineEditAccessible::textAfterOffset(
     return QAccessibleTextInterface::textAfterOffset(offset, boundaryType, startOffset, endOffset);
 }
 
-// Qt's own search for the word or sentence at an offset never ends where no item starts at or
-// before the offset (the "-" of a negative number) or where the offset is the text's end: it
-// looks for the item's end from a position that QTextBoundaryFinder no longer answers. This is
-// that search with an end; where Qt's ends, it gives the same item.
+// Qt 6.4's own search for the word or sentence at an offset never ends where no item starts at
+// or before the offset (the "-" of a negative number) or where the offset is the text's end: it
+// looks for the item's end from a position that QTextBoundaryFinder no longer answers. The same
+// search is made here first, with an end; only where it ends is Qt's asked.
 QString LineEditAccessible::textAtOffset(
     int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset, int *endOffset) const
 {
     if (offset == caretOffset)
         offset = cursorPosition();
-    if (boundaryType != QAccessible::WordBoundary && boundaryType != QAccessible::SentenceBoundary)
-        return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset);
-
-    const QString shown = field()->text();
-    if (offset == -1)
-        offset = int(shown.size());
-    *startOffset = *endOffset = -1;
-    if (shown.isEmpty() || offset < 0 || offset > shown.size())
-        return {};
-    QTextBoundaryFinder boundary(boundaryType == QAccessible::WordBoundary
-            ? QTextBoundaryFinder::Word
-            : QTextBoundaryFinder::Sentence,
-        shown);
-    boundary.setPosition(offset);
-    const auto atItemEdge = [&boundary] {
-        return bool(boundary.boundaryReasons()
-            & (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem));
-    };
-    while (!atItemEdge() && boundary.toPreviousBoundary() > 0) { }
-    const qsizetype start = boundary.position();
-    qsizetype next = 0;
-    while ((next = boundary.toNextBoundary()) >= 0 && next < shown.size() && !atItemEdge()) { }
-    if (next < 0)
-        return {};
-    *startOffset = int(start);
-    *endOffset = int(boundary.position());
-    return shown.mid(start, boundary.position() - start);
+    if (boundaryType == QAccessible::WordBoundary
+        || boundaryType == QAccessible::SentenceBoundary) {
+        const QString shown = field()->text();
+        const qsizetype at = offset == -1 ? shown.size() : offset;
+        if (!shown.isEmpty() && at >= 0 && at <= shown.size()) {
+            QTextBoundaryFinder boundary(boundaryType == QAccessible::WordBoundary
+                    ? QTextBoundaryFinder::Word
+                    : QTextBoundaryFinder::Sentence,
+                shown);
+            boundary.setPosition(at);
+            const auto atItemEdge = [&boundary] {
+                return bool(boundary.boundaryReasons()
+                    & (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem));
+            };
+            while (!atItemEdge() && boundary.toPreviousBoundary() > 0) { }
+            qsizetype next = 0;
+            while (
+                (next = boundary.toNextBoundary()) >= 0 && next < shown.size() && !atItemEdge()) { }
+            if (next < 0) {
+                *startOffset = *endOffset = -1;
+                return {};
+            }
+        }
+    }
+    return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset);
 }
 
 void LineEditAccessible::removeSelection(int selectionIndex)

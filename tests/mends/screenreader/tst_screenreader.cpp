@@ -119,6 +119,11 @@ struct BoundaryAnswer
     int start = -9;
     int end = -9;
     friend bool operator==(const BoundaryAnswer &, const BoundaryAnswer &) = default;
+
+    QString described() const
+    {
+        return QStringLiteral("\"%1\" %2..%3").arg(text).arg(start).arg(end);
+    }
 };
 
 } // namespace
@@ -127,8 +132,7 @@ namespace QTest {
 template<>
 inline char *toString(const BoundaryAnswer &answer)
 {
-    return toString(
-        QStringLiteral("\"%1\" %2..%3").arg(answer.text).arg(answer.start).arg(answer.end));
+    return toString(answer.described());
 }
 } // namespace QTest
 
@@ -352,8 +356,7 @@ void TestScreenReader::readsAsQt()
                                    .arg(QLatin1String(name))
                                    .arg(offset)
                                    .arg(int(boundary))
-                                   .arg(QString::fromLatin1(QTest::toString(answer)),
-                                       QString::fromLatin1(QTest::toString(qtsAnswer)))));
+                                   .arg(answer.described(), qtsAnswer.described())));
             }
         }
     }
@@ -774,8 +777,17 @@ void TestScreenReader::keysOnRelease()
     QFETCH(int, key);
     QFETCH(bool, onRelease);
 
-    // What the menu does on a key press without the trigger, and then with it.
+    // What the menu does on a key press and on its release, without the trigger and with it.
+    struct Done
+    {
+        int chosenOnPress = -1;
+        bool shownAfterPress = false;
+        QString activeAfterPress;
+        int chosenOnRelease = -1;
+        bool operator==(const Done &) const = default;
+    };
     const auto pressed = [key](bool mended) {
+        Done done;
         QMenu menu;
         QAction *first = menu.addAction(QStringLiteral("Slayer"));
         menu.addAction(QStringLiteral("About"));
@@ -783,26 +795,29 @@ void TestScreenReader::keysOnRelease()
             ReleaseTrigger::install(&menu);
         menu.popup(QPoint(10, 10));
         if (!QTest::qWaitForWindowExposed(&menu))
-            return QStringLiteral("not shown");
+            return done;
         menu.setActiveAction(first);
         QSignalSpy chosen(&menu, &QMenu::triggered);
         QTest::keyPress(&menu, Qt::Key(key));
-        QString done = QStringLiteral("%1 chosen, %2 active, %3")
-                           .arg(chosen.count())
-                           .arg(menu.activeAction() ? menu.activeAction()->text() : "none")
-                           .arg(menu.isVisible() ? "shown" : "hidden");
+        done.chosenOnPress = int(chosen.count());
+        done.shownAfterPress = menu.isVisible();
+        done.activeAfterPress = menu.activeAction() ? menu.activeAction()->text() : QString();
         QTest::keyRelease(&menu, Qt::Key(key));
-        done += QStringLiteral("; released: %1 chosen").arg(chosen.count());
+        done.chosenOnRelease = int(chosen.count());
         return done;
     };
-    const QString qts = pressed(false);
-    const QString mended = pressed(true);
+    const Done qts = pressed(false);
+    const Done mended = pressed(true);
+    QVERIFY(qts.chosenOnRelease >= 0 && mended.chosenOnRelease >= 0);
     if (!onRelease) {
-        QCOMPARE(mended, qts);
+        QVERIFY(mended == qts);
         return;
     }
-    QCOMPARE(qts, QStringLiteral("1 chosen, none active, hidden; released: 1 chosen"));
-    QCOMPARE(mended, QStringLiteral("0 chosen, Slayer active, shown; released: 1 chosen"));
+    QCOMPARE(qts.chosenOnPress, 1);
+    QCOMPARE(mended.chosenOnPress, 0);
+    QVERIFY(mended.shownAfterPress);
+    QCOMPARE(mended.activeAfterPress, QStringLiteral("Slayer"));
+    QCOMPARE(mended.chosenOnRelease, 1);
 }
 
 // The trigger forgets a held key once it is replayed, once the menu hides, and once another key

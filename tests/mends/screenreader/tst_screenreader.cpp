@@ -408,7 +408,7 @@ void TestScreenReader::editsAsQt_data()
     row("caret inside", Edit::SetCursor, 0, 2, 0);
     row("caret past the end", Edit::SetCursor, 0, intMax, 0);
     row("caret before the start", Edit::SetCursor, 0, intMin, 0);
-    row("scroll to a part", Edit::ScrollTo, 0, 1, 3);
+    row("scroll to a span", Edit::ScrollTo, 0, 1, 3);
     row("scroll to the ends of int", Edit::ScrollTo, 0, intMin, intMax);
     row("delete inside", Edit::Delete, 0, 1, 3);
     row("delete all", Edit::Delete, 0, 0, 4);

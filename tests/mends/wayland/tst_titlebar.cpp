@@ -11,15 +11,15 @@
 
 namespace {
 
-// How light the part of a picture is, from 0 to 255.
-double lightness(const QImage &picture, const QRect &part)
+// How light a region of a picture is, from 0 to 255.
+double lightness(const QImage &picture, const QRect &region)
 {
     double sum = 0;
-    for (int y = part.top(); y <= part.bottom(); ++y) {
-        for (int x = part.left(); x <= part.right(); ++x)
+    for (int y = region.top(); y <= region.bottom(); ++y) {
+        for (int x = region.left(); x <= region.right(); ++x)
             sum += qGray(picture.pixel(x, y));
     }
-    return sum / (part.width() * part.height());
+    return sum / (region.width() * region.height());
 }
 
 } // namespace

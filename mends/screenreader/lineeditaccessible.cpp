@@ -3,6 +3,16 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+
+namespace {
+
+// QAccessible's offset of the caret, as Qt's own interface takes it.
+constexpr int caretOffset = -2;
+
+} // namespace
 
 LineEditAccessible::LineEditAccessible(QLineEdit *field)
     : QAccessibleWidget(field, QAccessible::EditableText)
@@ -13,20 +23,9 @@ QLineEdit *LineEditAccessible::field() const
     return static_cast<QLineEdit *>(widget());
 }
 
-bool LineEditAccessible::textIsReadable() const
-{
-    return field()->echoMode() == QLineEdit::Normal;
-}
-
 QString LineEditAccessible::text(QAccessible::Text t) const
 {
-    QString text;
-    if (t == QAccessible::Value) {
-        if (textIsReadable())
-            text = field()->text();
-        else if (field()->echoMode() != QLineEdit::NoEcho)
-            text = QString(field()->text().size(), u'*');
-    }
+    QString text = t == QAccessible::Value ? field()->text() : QString();
     if (text.isEmpty())
         text = QAccessibleWidget::text(t);
     if (text.isEmpty() && t == QAccessible::Description)
@@ -45,13 +44,9 @@ void LineEditAccessible::setText(QAccessible::Text t, const QString &text)
 
 QAccessible::State LineEditAccessible::state() const
 {
+    // Every field of the program takes typing, and shows what is typed.
     QAccessible::State state = QAccessibleWidget::state();
-    if (field()->isReadOnly())
-        state.readOnly = true;
-    else
-        state.editable = true;
-    if (field()->echoMode() != QLineEdit::Normal)
-        state.passwordEdit = true;
+    state.editable = true;
     state.selectableText = true;
     return state;
 }
@@ -92,8 +87,12 @@ int LineEditAccessible::cursorPosition() const
 // A text scrolled sideways (longer than the field) is not followed.
 QRect LineEditAccessible::characterRect(int offset) const
 {
-    const QString character = text(offset, offset + 1);
-    if (character.isEmpty())
+    // Qt's AT-SPI bridge asks this for every offset of a range a client names, up to any end: an
+    // offset past the longest text the field takes is answered before the text is even read.
+    if (offset < 0 || offset >= field()->maxLength())
+        return {};
+    const QString shown = field()->text();
+    if (offset >= shown.size())
         return {};
     QStyleOptionFrame option;
     option.initFrom(field());
@@ -106,9 +105,9 @@ QRect LineEditAccessible::characterRect(int offset) const
                            .marginsRemoved(field()->textMargins());
     const QFontMetrics metrics = field()->fontMetrics();
     // QLineEdit keeps two pixels between its text area and the text.
-    const int x = area.left() + 2 + metrics.horizontalAdvance(field()->text().left(offset));
+    const int x = area.left() + 2 + metrics.horizontalAdvance(shown.left(offset));
     const int y = area.top() + (area.height() - metrics.height()) / 2;
-    const QRect rect(x, y, metrics.horizontalAdvance(character), metrics.height());
+    const QRect rect(x, y, metrics.horizontalAdvance(shown.at(offset)), metrics.height());
     return rect.translated(field()->mapToGlobal(QPoint(0, 0)));
 }
 
@@ -135,36 +134,58 @@ QString LineEditAccessible::text(int startOffset, int endOffset) const
 {
     if (startOffset > endOffset)
         return {};
-    const QString shown = textIsReadable() ? field()->text() : field()->displayText();
-    return shown.mid(startOffset, endOffset - startOffset);
+    // The span of two ints from outside need not fit in one.
+    return field()->text().mid(startOffset, qsizetype(endOffset) - startOffset);
 }
 
 QString LineEditAccessible::textBeforeOffset(
     int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset, int *endOffset) const
 {
-    if (!textIsReadable()) {
-        *startOffset = *endOffset = -1;
-        return {};
-    }
+    if (offset == caretOffset)
+        offset = cursorPosition();
     return QAccessibleTextInterface::textBeforeOffset(offset, boundaryType, startOffset, endOffset);
 }
 
 QString LineEditAccessible::textAfterOffset(
     int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset, int *endOffset) const
 {
-    if (!textIsReadable()) {
-        *startOffset = *endOffset = -1;
-        return {};
-    }
+    if (offset == caretOffset)
+        offset = cursorPosition();
     return QAccessibleTextInterface::textAfterOffset(offset, boundaryType, startOffset, endOffset);
 }
 
+// Qt 6.4's own search for the word or sentence at an offset never ends where no item starts at
+// or before the offset (the "-" of a negative number) or where the offset is the text's end: it
+// looks for the item's end from a position that QTextBoundaryFinder no longer answers. The same
+// search is made here first, with an end; only where it ends is Qt's asked.
 QString LineEditAccessible::textAtOffset(
     int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset, int *endOffset) const
 {
-    if (!textIsReadable()) {
-        *startOffset = *endOffset = -1;
-        return {};
+    if (offset == caretOffset)
+        offset = cursorPosition();
+    if (boundaryType == QAccessible::WordBoundary
+        || boundaryType == QAccessible::SentenceBoundary) {
+        const QString shown = field()->text();
+        const qsizetype at = offset == -1 ? shown.size() : offset;
+        if (!shown.isEmpty() && at >= 0 && at <= shown.size()) {
+            QTextBoundaryFinder boundary(boundaryType == QAccessible::WordBoundary
+                    ? QTextBoundaryFinder::Word
+                    : QTextBoundaryFinder::Sentence,
+                shown);
+            boundary.setPosition(at);
+            const auto atItemEdge = [&boundary] {
+                return bool(boundary.boundaryReasons()
+                    & (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem));
+            };
+            while (!atItemEdge() && boundary.toPreviousBoundary() > 0) { }
+            qsizetype next = 0;
+            while (
+                (next = boundary.toNextBoundary()) >= 0 && next < shown.size() && !atItemEdge()) { }
+            if (next < 0) {
+                *startOffset = *endOffset = -1;
+                return {};
+            }
+        }
     }
     return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset);
 }
@@ -182,9 +203,13 @@ void LineEditAccessible::setCursorPosition(int position)
 
 void LineEditAccessible::setSelection(int selectionIndex, int startOffset, int endOffset)
 {
-    if (selectionIndex != 0)
+    // QLineEdit refuses a start outside the text, with a warning, and stops the selection at
+    // the text's ends; the end is taken in first, so that the length fits in an int.
+    const int count = characterCount();
+    if (selectionIndex != 0 || startOffset < 0 || startOffset > count)
         return;
-    field()->setSelection(startOffset, endOffset - startOffset);
+    const int end = std::clamp(endOffset, 0, count);
+    field()->setSelection(startOffset, end - startOffset);
 }
 
 int LineEditAccessible::characterCount() const
@@ -210,7 +235,12 @@ void LineEditAccessible::insertText(int offset, const QString &text)
 
 void LineEditAccessible::replaceText(int startOffset, int endOffset, const QString &text)
 {
-    if (field()->isReadOnly())
+    // A span that starts outside the text or ends before it starts changes nothing (Qt's own
+    // counts a negative start from the end, and pads the text out to a start past it); one that
+    // runs past the end stops there.
+    QString edited = field()->text();
+    if (startOffset < 0 || startOffset > edited.size() || endOffset < startOffset)
         return;
-    field()->setText(field()->text().replace(startOffset, endOffset - startOffset, text));
+    const qsizetype end = std::min<qsizetype>(endOffset, edited.size());
+    field()->setText(edited.replace(startOffset, end - startOffset, text));
 }

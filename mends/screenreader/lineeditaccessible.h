@@ -53,6 +53,4 @@ public:
 
 private:
     QLineEdit *field() const;
-    // The text as the screen reader may read it: a password field's stays hidden.
-    bool textIsReadable() const;
 };

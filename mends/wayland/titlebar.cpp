@@ -13,7 +13,15 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include <utility>
+
 namespace {
+
+std::function<void(QWindow *)> &systemMove()
+{
+    static std::function<void(QWindow *)> move;
+    return move;
+}
 
 QFont titleFont(const QWidget *window)
 {
@@ -43,6 +51,11 @@ QAccessibleInterface *TitleBar::accessibleInterface(const QString &, QObject *ob
     if (auto *bar = qobject_cast<TitleBar *>(object))
         return new QAccessibleWidget(bar, QAccessible::TitleBar);
     return nullptr;
+}
+
+void TitleBar::setSystemMove(std::function<void(QWindow *)> move)
+{
+    systemMove() = std::move(move);
 }
 
 TitleBar::TitleBar(QWidget *window)
@@ -153,6 +166,11 @@ void TitleBar::paintEvent(QPaintEvent *)
 void TitleBar::mousePressEvent(QMouseEvent *event)
 {
     // The compositor moves the window for as long as the button is held.
-    if (event->button() == Qt::LeftButton && m_window->windowHandle())
-        m_window->windowHandle()->startSystemMove();
+    QWindow *handle = m_window->windowHandle();
+    if (event->button() != Qt::LeftButton || !handle)
+        return;
+    if (systemMove())
+        systemMove()(handle);
+    else
+        handle->startSystemMove();
 }

@@ -16,8 +16,11 @@
 #include <QStyleOptionTitleBar>
 #include <QWidget>
 
+#include <functional>
+
 class QAccessibleInterface;
 class QToolButton;
+class QWindow;
 
 class TitleBar : public QWidget
 {
@@ -32,6 +35,9 @@ public:
     // A QAccessible::InterfaceFactory that shows the bar to a screen reader as a title bar; the
     // application installs it once (kestrineapplication.h).
     static QAccessibleInterface *accessibleInterface(const QString &className, QObject *object);
+    // What a press on the bar asks of the window system; the tests put a recorder in its place,
+    // as the offscreen platform moves no window. Empty: QWindow::startSystemMove.
+    static void setSystemMove(std::function<void(QWindow *)> move);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,11 +1,140 @@
+#include "accessiblefactory.h"
+#include "lineeditaccessible.h"
+#include "reachablemenustyle.h"
+#include "releasetrigger.h"
 #include "windowpane.h"
 #include "windowtesting.h"
 
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMetaEnum>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStyleOptionMenuItem>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+constexpr int intMin = std::numeric_limits<int>::min();
+constexpr int intMax = std::numeric_limits<int>::max();
+
+// Two fields alike in one shown window: one as the program gives it to a screen reader, and one
+// with Qt's own interface, asked for while the program's factory is out (Qt keeps the first
+// interface it makes for an object).
+class FieldPair
+{
+public:
+    FieldPair()
+    {
+        m_window.resize(400, 80);
+        m_mended = new QLineEdit(&m_window);
+        m_mended->setGeometry(10, 10, 300, 26);
+        m_mendedInterface = QAccessible::queryAccessibleInterface(m_mended);
+        QAccessible::removeFactory(screenReaderInterface);
+        m_qts = new QLineEdit(&m_window);
+        m_qts->setGeometry(10, 44, 300, 26);
+        m_qtsInterface = QAccessible::queryAccessibleInterface(m_qts);
+        QAccessible::installFactory(screenReaderInterface);
+        m_window.show();
+    }
+
+    bool isReady()
+    {
+        return dynamic_cast<LineEditAccessible *>(m_mendedInterface)
+            && !dynamic_cast<LineEditAccessible *>(m_qtsInterface)
+            && QTest::qWaitForWindowExposed(&m_window);
+    }
+
+    // The same text, caret and selection in both; a negative length selects backwards.
+    void set(const QString &text, int cursor, int selectionStart = 0, int selectionLength = 0)
+    {
+        for (QLineEdit *field : {m_mended, m_qts}) {
+            field->setText(text);
+            field->setCursorPosition(cursor);
+            if (selectionLength != 0)
+                field->setSelection(selectionStart, selectionLength);
+        }
+    }
+
+    QLineEdit *mended() const { return m_mended; }
+    QLineEdit *qts() const { return m_qts; }
+    QAccessibleInterface *mendedInterface() const { return m_mendedInterface; }
+    QAccessibleInterface *qtsInterface() const { return m_qtsInterface; }
+
+private:
+    QWidget m_window;
+    QLineEdit *m_mended;
+    QLineEdit *m_qts;
+    QAccessibleInterface *m_mendedInterface;
+    QAccessibleInterface *m_qtsInterface;
+};
+
+// What a field shows of its editing: text, caret and selection.
+QString editingState(const QLineEdit *field)
+{
+    return QStringLiteral("\"%1\" caret %2 selection %3+%4")
+        .arg(field->text())
+        .arg(field->cursorPosition())
+        .arg(field->selectionStart())
+        .arg(field->selectedText().size());
+}
+
+// Offsets a client may send for a text of `size` characters: inside, at and past both ends,
+// the caret's own offset (-2), and the ends of int.
+QList<int> offsetsAround(int size)
+{
+    QList<int> offsets = {intMin, -3, -2, -1, 0, 1, size / 2, size - 1, size, size + 1, intMax};
+    std::sort(offsets.begin(), offsets.end());
+    offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
+    return offsets;
+}
+
+// Where Qt 6.4's own search for the word or sentence at an offset never ends (textAtOffset).
+bool qtSearchesForever(
+    const QString &text, int cursor, int offset, QAccessible::TextBoundaryType boundary)
+{
+    if (boundary != QAccessible::WordBoundary && boundary != QAccessible::SentenceBoundary)
+        return false;
+    if (offset == -2)
+        offset = cursor;
+    if (offset == -1)
+        offset = int(text.size());
+    if (text.isEmpty())
+        return false;
+    return offset == text.size()
+        || (boundary == QAccessible::WordBoundary && offset == 0
+            && !text.front().isLetterOrNumber());
+}
+
+struct BoundaryAnswer
+{
+    QString text;
+    int start = -9;
+    int end = -9;
+    friend bool operator==(const BoundaryAnswer &, const BoundaryAnswer &) = default;
+
+    QString described() const
+    {
+        return QStringLiteral("\"%1\" %2..%3").arg(text).arg(start).arg(end);
+    }
+};
+
+} // namespace
+
+namespace QTest {
+template<>
+inline char *toString(const BoundaryAnswer &answer)
+{
+    return toString(answer.described());
+}
+} // namespace QTest
 
 // The screen-reader mends on fixtures of their own, in the application that sets them up as the
 // program does: a text field's text runs, a field's first focus, and a client area under a
@@ -14,13 +143,46 @@ class TestScreenReader : public QObject
 {
     Q_OBJECT
 
+public:
+    enum class Edit {
+        SetSelection,
+        AddSelection,
+        RemoveSelection,
+        SetCursor,
+        ScrollTo,
+        Delete,
+        Insert,
+        Replace,
+        SetValue
+    };
+    Q_ENUM(Edit)
+    enum class Afterward { SecondChoice, ReleaseAlone, MenuHidden, OtherKeyBetween };
+    Q_ENUM(Afterward)
+
 private slots:
     void initTestCase();
     void fieldTextRuns_data();
     void fieldTextRuns();
+    void readsAsQt_data();
+    void readsAsQt();
+    void editsAsQt_data();
+    void editsAsQt();
+    void itemsWhereQtSearchesForever_data();
+    void itemsWhereQtSearchesForever();
+    void characterPlaces_data();
+    void characterPlaces();
     void firstFocusBeforeCaret_data();
     void firstFocusBeforeCaret();
     void paneUnderHeading();
+    void menuStyleHints();
+    void disabledItemsReached_data();
+    void disabledItemsReached();
+    void menuItemsDrawn_data();
+    void menuItemsDrawn();
+    void keysOnRelease_data();
+    void keysOnRelease();
+    void releaseAfterward_data();
+    void releaseAfterward();
 };
 
 void TestScreenReader::initTestCase()
@@ -79,6 +241,356 @@ void TestScreenReader::fieldTextRuns()
     }
 }
 
+// Qt's own answers, on a second field with Qt's interface: every reading of the text and its
+// places is the same as Qt gives, with no sum of offsets overflowing where Qt's does: a text span
+// is read as Qt reads it with its ends brought to just outside the text. The attribute runs and
+// the character places are the mend's own (fieldTextRuns, characterPlaces).
+void TestScreenReader::readsAsQt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<int>("selectionStart");
+    QTest::addColumn<int>("selectionLength");
+
+    const QString widest = QStringLiteral("-2147483648");
+    const QString sentences = QStringLiteral("Kills 25, deaths 3. Rank me, then clear it all.");
+    QTest::newRow("empty") << "" << 0 << 0 << 0;
+    QTest::newRow("one digit, caret after it") << "7" << 1 << 0 << 0;
+    QTest::newRow("one digit, selected") << "7" << 1 << 0 << 1;
+    QTest::newRow("widest number, caret inside") << widest << 4 << 0 << 0;
+    QTest::newRow("widest number, selected forwards") << widest << 0 << 2 << 5;
+    QTest::newRow("widest number, selected backwards") << widest << 0 << 9 << -6;
+    QTest::newRow("sentences, caret at the start") << sentences << 0 << 0 << 0;
+    QTest::newRow("sentences, all selected") << sentences << 0 << 0 << int(sentences.size());
+}
+
+void TestScreenReader::readsAsQt()
+{
+    QFETCH(QString, text);
+    QFETCH(int, cursor);
+    QFETCH(int, selectionStart);
+    QFETCH(int, selectionLength);
+
+    FieldPair pair;
+    QVERIFY(pair.isReady());
+    pair.set(text, cursor, selectionStart, selectionLength);
+    QAccessibleInterface *mended = pair.mendedInterface();
+    QAccessibleInterface *qts = pair.qtsInterface();
+    QAccessibleTextInterface *mendedText = mended->textInterface();
+    QAccessibleTextInterface *qtsText = qts->textInterface();
+    QVERIFY(mendedText && qtsText && mended->editableTextInterface());
+
+    QCOMPARE(mended->role(), qts->role());
+    QCOMPARE(mended->text(QAccessible::Value), qts->text(QAccessible::Value));
+    const QAccessible::State state = mended->state();
+    const QAccessible::State qtsState = qts->state();
+    QVERIFY(state.editable && state.selectableText && state.focusable);
+    QCOMPARE(bool(state.editable), bool(qtsState.editable));
+    QCOMPARE(bool(state.selectableText), bool(qtsState.selectableText));
+    QCOMPARE(bool(state.readOnly), bool(qtsState.readOnly));
+    QCOMPARE(bool(state.passwordEdit), bool(qtsState.passwordEdit));
+    QCOMPARE(bool(state.focusable), bool(qtsState.focusable));
+    QCOMPARE(bool(state.disabled), bool(qtsState.disabled));
+
+    QCOMPARE(mendedText->characterCount(), qtsText->characterCount());
+    QCOMPARE(mendedText->cursorPosition(), qtsText->cursorPosition());
+    QCOMPARE(mendedText->selectionCount(), qtsText->selectionCount());
+    // Without a selection, Qt's own gives the first one as from -1 to -1, which no client can
+    // take for a span; the mend answers 0 to 0, as both do for a selection that is not there.
+    for (int index : {-1, 0, 1}) {
+        int start = -9;
+        int end = -9;
+        int qtsStart = 0;
+        int qtsEnd = 0;
+        mendedText->selection(index, &start, &end);
+        if (index == 0 && selectionLength != 0)
+            qtsText->selection(index, &qtsStart, &qtsEnd);
+        QVERIFY2(start == qtsStart && end == qtsEnd,
+            qPrintable(QStringLiteral("selection %1: %2..%3, Qt's %4..%5")
+                           .arg(index)
+                           .arg(start)
+                           .arg(end)
+                           .arg(qtsStart)
+                           .arg(qtsEnd)));
+    }
+
+    const QList<int> offsets = offsetsAround(int(text.size()));
+    const auto nearby = [&](int offset) {
+        return std::clamp(offset, -1, int(text.size()) + 1);
+    };
+    for (int start : offsets) {
+        for (int end : offsets) {
+            const QString read = mendedText->text(start, end);
+            const QString qtsRead = qtsText->text(nearby(start), nearby(end));
+            QVERIFY2(read == qtsRead,
+                qPrintable(QStringLiteral("text(%1, %2): \"%3\", Qt's \"%4\"")
+                               .arg(start)
+                               .arg(end)
+                               .arg(read, qtsRead)));
+        }
+    }
+
+    using Reading = QString (QAccessibleTextInterface::*)(
+        int, QAccessible::TextBoundaryType, int *, int *) const;
+    const std::pair<const char *, Reading> readings[] = {
+        {"textBeforeOffset", &QAccessibleTextInterface::textBeforeOffset},
+        {"textAtOffset", &QAccessibleTextInterface::textAtOffset},
+        {"textAfterOffset", &QAccessibleTextInterface::textAfterOffset},
+    };
+    const QAccessible::TextBoundaryType boundaries[]
+        = {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+            QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary};
+    for (const auto &[name, reading] : readings) {
+        for (QAccessible::TextBoundaryType boundary : boundaries) {
+            for (int offset : offsets) {
+                if (reading == &QAccessibleTextInterface::textAtOffset
+                    && qtSearchesForever(text, pair.mended()->cursorPosition(), offset, boundary))
+                    continue;
+                BoundaryAnswer answer;
+                BoundaryAnswer qtsAnswer;
+                answer.text = (mendedText->*reading)(offset, boundary, &answer.start, &answer.end);
+                qtsAnswer.text
+                    = (qtsText->*reading)(offset, boundary, &qtsAnswer.start, &qtsAnswer.end);
+                QVERIFY2(answer == qtsAnswer,
+                    qPrintable(QStringLiteral("%1(%2, boundary %3): %4, Qt's %5")
+                                   .arg(QLatin1String(name))
+                                   .arg(offset)
+                                   .arg(int(boundary))
+                                   .arg(answer.described(), qtsAnswer.described())));
+            }
+        }
+    }
+
+    // Across the field and a little beyond it, at the text's height.
+    for (int x = -6; x <= pair.mended()->width() + 6; x += 3) {
+        const QPoint inField(x, pair.mended()->height() / 2);
+        QCOMPARE(mendedText->offsetAtPoint(pair.mended()->mapToGlobal(inField)),
+            qtsText->offsetAtPoint(pair.qts()->mapToGlobal(inField)));
+    }
+}
+
+// An edit from a screen reader or voice control, as Qt's own interface makes it on a second
+// field; where Qt's would count a negative start from the end, pad the text out to a start past
+// it, or take a length that overflows, the mend changes nothing and the expected state is given.
+void TestScreenReader::editsAsQt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("selectionStart");
+    QTest::addColumn<int>("selectionLength");
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("typed");
+    // Empty: as Qt's own.
+    QTest::addColumn<QString>("expected");
+
+    const QString digits = QStringLiteral("2147");
+    const QString unchanged = QStringLiteral("\"2147\" caret 4 selection -1+0");
+    auto row = [&](const char *name, Edit edit, int index, int start, int end,
+                   const QString &typed = {}, const QString &expected = {}) {
+        QTest::newRow(name) << digits << 0 << 0 << edit << index << start << end << typed
+                            << expected;
+    };
+    row("select inside", Edit::SetSelection, 0, 1, 3);
+    row("select backwards", Edit::SetSelection, 0, 3, 1);
+    row("select to past the end", Edit::SetSelection, 0, 2, intMax);
+    row("select to before the start", Edit::SetSelection, 0, 2, -5);
+    // Qt's own puts the caret at the start of int.
+    row("select from the start of int back", Edit::SetSelection, 0, 3, intMin, {},
+        "\"2147\" caret 0 selection 0+3");
+    row("select from past the end", Edit::SetSelection, 0, 5, 1, {}, unchanged);
+    row("select from the end of int", Edit::SetSelection, 0, intMax, 0, {}, unchanged);
+    row("select from before the start", Edit::SetSelection, 0, -1, 2, {}, unchanged);
+    row("select from the start of int", Edit::SetSelection, 0, intMin, 2, {}, unchanged);
+    row("a second selection", Edit::SetSelection, 1, 0, 2);
+    row("add a selection", Edit::AddSelection, 0, 1, 4);
+    row("caret inside", Edit::SetCursor, 0, 2, 0);
+    row("caret past the end", Edit::SetCursor, 0, intMax, 0);
+    row("caret before the start", Edit::SetCursor, 0, intMin, 0);
+    row("scroll to a span", Edit::ScrollTo, 0, 1, 3);
+    row("scroll to the ends of int", Edit::ScrollTo, 0, intMin, intMax);
+    row("delete inside", Edit::Delete, 0, 1, 3);
+    row("delete all", Edit::Delete, 0, 0, 4);
+    row("delete to past the end", Edit::Delete, 0, 2, intMax);
+    row("delete nothing at the end", Edit::Delete, 0, 4, 4);
+    row("delete backwards", Edit::Delete, 0, 3, 1);
+    row("delete from before the start", Edit::Delete, 0, -1, 2, {}, unchanged);
+    row("delete from the start of int", Edit::Delete, 0, intMin, 2, {}, unchanged);
+    row("insert inside", Edit::Insert, 0, 2, 0, "00");
+    row("insert at the start", Edit::Insert, 0, 0, 0, "1");
+    row("insert at the end", Edit::Insert, 0, 4, 0, "0");
+    row("insert past the end", Edit::Insert, 0, 6, 0, "0", unchanged);
+    row("insert at the end of int", Edit::Insert, 0, intMax, 0, "0", unchanged);
+    row("insert before the start", Edit::Insert, 0, -1, 0, "0", unchanged);
+    row("replace inside", Edit::Replace, 0, 1, 3, "99");
+    row("replace to past the end", Edit::Replace, 0, 2, intMax, "5");
+    row("replace all", Edit::Replace, 0, 0, 4, "-2147483648");
+    row("replace backwards", Edit::Replace, 0, 3, 1, "x", unchanged);
+    row("replace from the start of int", Edit::Replace, 0, intMin, intMax, "x", unchanged);
+    row("set the value", Edit::SetValue, 0, 0, 0, "25");
+
+    QTest::newRow("remove the selection")
+        << digits << 1 << 2 << Edit::RemoveSelection << 0 << 0 << 0 << QString() << QString();
+    QTest::newRow("remove a second selection")
+        << digits << 1 << 2 << Edit::RemoveSelection << 1 << 0 << 0 << QString() << QString();
+    QTest::newRow("insert into an empty field")
+        << QString() << 0 << 0 << Edit::Insert << 0 << 0 << 0 << "7" << QString();
+    QTest::newRow("select in an empty field")
+        << QString() << 0 << 0 << Edit::SetSelection << 0 << 0 << 1 << QString() << QString();
+}
+
+void TestScreenReader::editsAsQt()
+{
+    QFETCH(QString, text);
+    QFETCH(int, selectionStart);
+    QFETCH(int, selectionLength);
+    QFETCH(Edit, edit);
+    QFETCH(int, index);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+
+    // Nothing a client sends makes the field warn of a wrong offset, as QLineEdit does when
+    // asked to select from outside its text.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    FieldPair pair;
+    QVERIFY(pair.isReady());
+    pair.set(text, int(text.size()), selectionStart, selectionLength);
+    const auto apply = [&](QAccessibleInterface *accessible) {
+        QAccessibleTextInterface *textInterface = accessible->textInterface();
+        QAccessibleEditableTextInterface *editable = accessible->editableTextInterface();
+        switch (edit) {
+        case Edit::SetSelection:
+            textInterface->setSelection(index, start, end);
+            break;
+        case Edit::AddSelection:
+            textInterface->addSelection(start, end);
+            break;
+        case Edit::RemoveSelection:
+            textInterface->removeSelection(index);
+            break;
+        case Edit::SetCursor:
+            textInterface->setCursorPosition(start);
+            break;
+        case Edit::ScrollTo:
+            textInterface->scrollToSubstring(start, end);
+            break;
+        case Edit::Delete:
+            editable->deleteText(start, end);
+            break;
+        case Edit::Insert:
+            editable->insertText(start, typed);
+            break;
+        case Edit::Replace:
+            editable->replaceText(start, end, typed);
+            break;
+        case Edit::SetValue:
+            accessible->setText(QAccessible::Value, typed);
+            break;
+        }
+    };
+    apply(pair.mendedInterface());
+    if (expected.isEmpty()) {
+        apply(pair.qtsInterface());
+        expected = editingState(pair.qts());
+    }
+    QCOMPARE(editingState(pair.mended()), expected);
+}
+
+// Where Qt's own search for the word or sentence at an offset never ends, and the program with
+// it stops answering, the mend finds no item there.
+void TestScreenReader::itemsWhereQtSearchesForever_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QAccessible::TextBoundaryType>("boundary");
+
+    const auto word = QAccessible::WordBoundary;
+    const auto sentence = QAccessible::SentenceBoundary;
+    QTest::newRow("the word at the end") << "2147" << 0 << 4 << word;
+    QTest::newRow("the word at the end, by -1") << "2147" << 0 << -1 << word;
+    QTest::newRow("the word at the caret, at the end") << "2147" << 4 << -2 << word;
+    QTest::newRow("the sentence at the end") << "Rank me." << 0 << 8 << sentence;
+    QTest::newRow("the word at a minus sign") << "-2147483648" << 4 << 0 << word;
+    QTest::newRow("the word at the caret, at a minus sign") << "-25" << 0 << -2 << word;
+    QTest::newRow("the word at a space alone") << " " << 0 << 0 << word;
+}
+
+void TestScreenReader::itemsWhereQtSearchesForever()
+{
+    QFETCH(QString, text);
+    QFETCH(int, cursor);
+    QFETCH(int, offset);
+    QFETCH(QAccessible::TextBoundaryType, boundary);
+
+    QLineEdit field(text);
+    field.setCursorPosition(cursor);
+    QAccessibleTextInterface *textInterface
+        = QAccessible::queryAccessibleInterface(&field)->textInterface();
+    BoundaryAnswer answer;
+    answer.text = textInterface->textAtOffset(offset, boundary, &answer.start, &answer.end);
+    QCOMPARE(answer, (BoundaryAnswer {QString(), -1, -1}));
+}
+
+// A screen magnifier follows the caret to the character's rectangle: it stands where the field
+// draws the character, whatever the frame and the text margins, from the caret before it to the
+// caret after it, and there is none outside the text. Qt's caret rectangle reaches five pixels
+// to the left of the caret (QWidgetLineControl::rectForPos).
+void TestScreenReader::characterPlaces_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("frame");
+    QTest::addColumn<QMargins>("margins");
+
+    const QString widest = QStringLiteral("-2147483648");
+    QTest::newRow("one digit") << "7" << true << QMargins();
+    QTest::newRow("widest number") << widest << true << QMargins();
+    QTest::newRow("widest number, no frame") << widest << false << QMargins();
+    QTest::newRow("widest number, text margins") << widest << true << QMargins(9, 3, 4, 1);
+}
+
+void TestScreenReader::characterPlaces()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, frame);
+    QFETCH(QMargins, margins);
+
+    QWidget window;
+    auto *field = new QLineEdit(&window);
+    field->setGeometry(20, 10, 300, 31);
+    field->setFrame(frame);
+    field->setTextMargins(margins);
+    field->setText(text);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The field places its text as it paints it.
+    field->grab();
+    QAccessibleTextInterface *textInterface
+        = QAccessible::queryAccessibleInterface(field)->textInterface();
+    const QPoint origin = field->mapToGlobal(QPoint(0, 0));
+    const auto caretLeft = [field](int position) {
+        field->setCursorPosition(position);
+        return field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() + 5;
+    };
+    const auto caretTop = [field] {
+        return field->inputMethodQuery(Qt::ImCursorRectangle).toRect().top();
+    };
+
+    for (int offset = 0; offset < text.size(); ++offset) {
+        const QRect place = textInterface->characterRect(offset).translated(-origin);
+        QCOMPARE(place.left(), caretLeft(offset));
+        QCOMPARE(place.top(), caretTop());
+        QCOMPARE(place.height(), field->fontMetrics().height());
+        // The character's own advance, rounded alone, may end a pixel off the next caret.
+        QVERIFY(std::abs(place.left() + place.width() - caretLeft(offset + 1)) <= 1);
+    }
+    for (int outside : {intMin, -1, int(text.size()), int(text.size()) + 1, intMax})
+        QCOMPARE(textInterface->characterRect(outside), QRect());
+}
+
 // A field's first focus comes without a caret move: Qt reports the accessible caret move
 // together with cursorPositionChanged, and Orca drops the focus of a field whose caret move came
 // first, so that a user tabbing into it hears only "tab".
@@ -134,6 +646,245 @@ void TestScreenReader::paneUnderHeading()
     for (const auto &[label, relation] : accessible->relations(QAccessible::Label))
         labels << label->text(QAccessible::Name);
     QCOMPARE(labels, QStringList({heading->text()}));
+}
+
+// The menu style answers every hint as the application's style does, but one: the arrow keys
+// stop on disabled items too.
+void TestScreenReader::menuStyleHints()
+{
+    QMenu menu;
+    ReachableMenuStyle::install(&menu);
+    QStyle *style = menu.style();
+    QVERIFY(qobject_cast<ReachableMenuStyle *>(style));
+    ReachableMenuStyle::install(&menu);
+    QCOMPARE(menu.style(), style);
+
+    QStyleOptionMenuItem option;
+    option.initFrom(&menu);
+    QCOMPARE(style->styleHint(QStyle::SH_Menu_AllowActiveAndDisabled, &option, &menu), 1);
+    QCOMPARE(
+        QApplication::style()->styleHint(QStyle::SH_Menu_AllowActiveAndDisabled, &option, &menu),
+        0);
+    const QMetaEnum hints = QMetaEnum::fromType<QStyle::StyleHint>();
+    for (int i = 0; i < hints.keyCount(); ++i) {
+        const auto hint = QStyle::StyleHint(hints.value(i));
+        if (hint == QStyle::SH_Menu_AllowActiveAndDisabled || hint == QStyle::SH_CustomBase)
+            continue;
+        QVERIFY2(style->styleHint(hint, &option, &menu)
+                == QApplication::style()->styleHint(hint, &option, &menu),
+            hints.key(i));
+    }
+}
+
+// Down from the first item stops on the disabled one under the mend, and passes over it in Qt's
+// own menu.
+void TestScreenReader::disabledItemsReached_data()
+{
+    QTest::addColumn<bool>("mended");
+    QTest::addColumn<QString>("reached");
+    QTest::newRow("with the style") << true << "Oddball";
+    QTest::newRow("Qt's own") << false << "About";
+}
+
+void TestScreenReader::disabledItemsReached()
+{
+    QFETCH(bool, mended);
+    QFETCH(QString, reached);
+
+    QMenu menu;
+    QAction *first = menu.addAction(QStringLiteral("Slayer"));
+    menu.addAction(QStringLiteral("Oddball"))->setEnabled(false);
+    menu.addAction(QStringLiteral("About"));
+    if (mended)
+        ReachableMenuStyle::install(&menu);
+    menu.popup(QPoint(10, 10));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    menu.setActiveAction(first);
+    QTest::keyClick(&menu, Qt::Key_Down);
+    QVERIFY(menu.activeAction());
+    QCOMPARE(menu.activeAction()->text(), reached);
+}
+
+// A menu item is drawn as the application's style draws it, text and all; a disabled one under
+// the keyboard, which the style leaves unmarked, gets an outline in the highlight colour and
+// keeps its grey text inside it.
+void TestScreenReader::menuItemsDrawn_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("selected");
+    QTest::newRow("enabled") << true << false;
+    QTest::newRow("enabled, under the keyboard") << true << true;
+    QTest::newRow("disabled") << false << false;
+    QTest::newRow("disabled, under the keyboard") << false << true;
+}
+
+void TestScreenReader::menuItemsDrawn()
+{
+    QFETCH(bool, enabled);
+    QFETCH(bool, selected);
+
+    QMenu menu;
+    ReachableMenuStyle::install(&menu);
+    QStyleOptionMenuItem option;
+    option.initFrom(&menu);
+    option.rect = QRect(0, 0, 160, 24);
+    option.menuItemType = QStyleOptionMenuItem::Normal;
+    option.text = QStringLiteral("King of the Hill");
+    option.state.setFlag(QStyle::State_Enabled, enabled);
+    option.state.setFlag(QStyle::State_Selected, selected);
+    const auto drawn = [&](const QStyle *style, const QStyleOptionMenuItem &item) {
+        QImage picture(option.rect.size(), QImage::Format_ARGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        style->drawControl(QStyle::CE_MenuItem, &item, &painter, &menu);
+        return picture;
+    };
+    const QImage mended = drawn(menu.style(), option);
+    const QImage qts = drawn(QApplication::style(), option);
+    QStyleOptionMenuItem untitled = option;
+    untitled.text.clear();
+    QVERIFY(mended != drawn(menu.style(), untitled));
+
+    if (enabled || !selected) {
+        QCOMPARE(mended, qts);
+        return;
+    }
+    // One pixel in from either side, along the top and the bottom rows.
+    const QRect outline = option.rect.adjusted(1, 0, -1, 0);
+    const QRgb highlight = option.palette.color(QPalette::Active, QPalette::Highlight).rgb();
+    for (const QPoint corner : {outline.topLeft(), outline.topRight(), outline.bottomLeft(),
+             outline.bottomRight(), QPoint(outline.center().x(), outline.top())})
+        QCOMPARE(QColor(mended.pixel(corner)), QColor(highlight));
+    const QRect inside = outline.adjusted(1, 1, -1, -1);
+    QCOMPARE(mended.copy(inside), qts.copy(inside));
+}
+
+// Enter and Return choose the item on their release; every other key acts on its press as in
+// any menu.
+void TestScreenReader::keysOnRelease_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("onRelease");
+    QTest::newRow("Return") << int(Qt::Key_Return) << true;
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << true;
+    QTest::newRow("Down") << int(Qt::Key_Down) << false;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+    QTest::newRow("Space") << int(Qt::Key_Space) << false;
+}
+
+void TestScreenReader::keysOnRelease()
+{
+    QFETCH(int, key);
+    QFETCH(bool, onRelease);
+
+    // What the menu does on a key press and on its release, without the trigger and with it.
+    struct Done
+    {
+        int chosenOnPress = -1;
+        bool shownAfterPress = false;
+        QString activeAfterPress;
+        int chosenOnRelease = -1;
+        bool operator==(const Done &) const = default;
+    };
+    const auto pressed = [key](bool mended) {
+        Done done;
+        QMenu menu;
+        QAction *first = menu.addAction(QStringLiteral("Slayer"));
+        menu.addAction(QStringLiteral("About"));
+        if (mended)
+            ReleaseTrigger::install(&menu);
+        menu.popup(QPoint(10, 10));
+        if (!QTest::qWaitForWindowExposed(&menu))
+            return done;
+        menu.setActiveAction(first);
+        QSignalSpy chosen(&menu, &QMenu::triggered);
+        QTest::keyPress(&menu, Qt::Key(key));
+        done.chosenOnPress = int(chosen.count());
+        done.shownAfterPress = menu.isVisible();
+        done.activeAfterPress = menu.activeAction() ? menu.activeAction()->text() : QString();
+        QTest::keyRelease(&menu, Qt::Key(key));
+        done.chosenOnRelease = int(chosen.count());
+        return done;
+    };
+    const Done qts = pressed(false);
+    const Done mended = pressed(true);
+    QVERIFY(qts.chosenOnRelease >= 0 && mended.chosenOnRelease >= 0);
+    if (!onRelease) {
+        QVERIFY(mended == qts);
+        return;
+    }
+    QCOMPARE(qts.chosenOnPress, 1);
+    QCOMPARE(mended.chosenOnPress, 0);
+    QVERIFY(mended.shownAfterPress);
+    QCOMPARE(mended.activeAfterPress, QStringLiteral("Slayer"));
+    QCOMPARE(mended.chosenOnRelease, 1);
+}
+
+// The trigger forgets a held key once it is replayed, once the menu hides, and once another key
+// comes between: a later release alone chooses nothing, and a later press is held again.
+void TestScreenReader::releaseAfterward_data()
+{
+    QTest::addColumn<Afterward>("afterward");
+    QTest::addColumn<int>("chosen");
+    QTest::newRow("a second choice") << Afterward::SecondChoice << 2;
+    QTest::newRow("a release alone") << Afterward::ReleaseAlone << 0;
+    QTest::newRow("a release after the menu hid") << Afterward::MenuHidden << 0;
+    QTest::newRow("a release after another key") << Afterward::OtherKeyBetween << 0;
+}
+
+void TestScreenReader::releaseAfterward()
+{
+    QFETCH(Afterward, afterward);
+    QFETCH(int, chosen);
+
+    QMenu menu;
+    QAction *first = menu.addAction(QStringLiteral("Slayer"));
+    QAction *disabled = menu.addAction(QStringLiteral("Oddball"));
+    disabled->setEnabled(false);
+    ReachableMenuStyle::install(&menu);
+    ReleaseTrigger::install(&menu);
+    QSignalSpy choices(&menu, &QMenu::triggered);
+    const auto open = [&](QAction *active) {
+        menu.popup(QPoint(10, 10));
+        const bool shown = QTest::qWaitForWindowExposed(&menu);
+        menu.setActiveAction(active);
+        return shown;
+    };
+
+    switch (afterward) {
+    case Afterward::SecondChoice:
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(open(first));
+            QTest::keyPress(&menu, Qt::Key_Return);
+            QCOMPARE(choices.count(), i);
+            QTest::keyRelease(&menu, Qt::Key_Return);
+        }
+        break;
+    case Afterward::ReleaseAlone:
+        // Return on a disabled item leaves the menu open; the mouse then moves to another.
+        QVERIFY(open(disabled));
+        QTest::keyClick(&menu, Qt::Key_Return);
+        QVERIFY(menu.isVisible());
+        menu.setActiveAction(first);
+        QTest::keyRelease(&menu, Qt::Key_Return);
+        break;
+    case Afterward::MenuHidden:
+        QVERIFY(open(first));
+        QTest::keyPress(&menu, Qt::Key_Return);
+        menu.hide();
+        QVERIFY(open(first));
+        QTest::keyRelease(&menu, Qt::Key_Return);
+        break;
+    case Afterward::OtherKeyBetween:
+        QVERIFY(open(first));
+        QTest::keyPress(&menu, Qt::Key_Return);
+        QTest::keyClick(&menu, Qt::Key_Up);
+        menu.setActiveAction(first);
+        QTest::keyRelease(&menu, Qt::Key_Return);
+        break;
+    }
+    QCOMPARE(choices.count(), chosen);
+    menu.hide();
 }
 
 KESTRINE_TEST_MAIN(TestScreenReader)

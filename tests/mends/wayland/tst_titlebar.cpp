@@ -4,6 +4,25 @@
 #include "windowtesting.h"
 
 #include <QMenu>
+#include <QMenuBar>
+#include <QScopeGuard>
+#include <QToolButton>
+#include <QWindow>
+
+namespace {
+
+// How light a region of a picture is, from 0 to 255.
+double lightness(const QImage &picture, const QRect &region)
+{
+    double sum = 0;
+    for (int y = region.top(); y <= region.bottom(); ++y) {
+        for (int x = region.left(); x <= region.right(); ++x)
+            sum += qGray(picture.pixel(x, y));
+    }
+    return sum / (region.width() * region.height());
+}
+
+} // namespace
 
 // The title bar that the program draws where the window system leaves the frame to it: it shows
 // its window active while the window or one of its menus has the keyboard, and inactive while any
@@ -16,6 +35,8 @@ class TestTitleBar : public QObject
 public:
     enum class Keyboard { Window, ItsMenu, ItsMessageBox, OtherWindow };
     Q_ENUM(Keyboard)
+    enum class Press { BarLeft, BarRight, CloseBox };
+    Q_ENUM(Press)
 
 private slots:
     void initTestCase();
@@ -23,6 +44,11 @@ private slots:
     void cleanup();
     void activeLook_data();
     void activeLook();
+    void places();
+    void placesFollowWidth();
+    void pressMoves_data();
+    void pressMoves();
+    void closeBoxLooks();
 
 private:
     FrmMain *m_main = nullptr;
@@ -103,6 +129,102 @@ void TestTitleBar::activeLook()
         break;
     }
     QCOMPARE(drawn, active ? m_active : m_inactive);
+}
+
+// The bar is the title's line in bold with four pixels above and below it, across the top of
+// the window; the menu bar and the client area stand below it, and the close box at its right end.
+void TestTitleBar::places()
+{
+    QVERIFY(m_bar->font().bold());
+    QCOMPARE(m_bar->height(), QFontMetrics(m_bar->font()).height() + 8);
+    QCOMPARE(m_bar->geometry(), QRect(0, 0, m_main->width(), m_bar->height()));
+    QCOMPARE(m_main->menuWidget()->y(), m_bar->height());
+    QCOMPARE(m_main->centralWidget()->y(), m_bar->height() + m_main->menuWidget()->height());
+
+    const QRect closeBox = findControl<QToolButton>(m_bar, "closeBox")->geometry();
+    QVERIFY(!closeBox.isEmpty());
+    QVERIFY(m_bar->rect().contains(closeBox));
+    QVERIFY(closeBox.right() >= m_bar->width() - m_bar->height());
+}
+
+void TestTitleBar::placesFollowWidth()
+{
+    QWidget window;
+    window.resize(300, 200);
+    TitleBar *bar = TitleBar::add(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto *closeBox = findControl<QToolButton>(bar, "closeBox");
+    const QRect narrow = closeBox->geometry();
+    QCOMPARE(bar->geometry(), QRect(0, 0, 300, bar->height()));
+
+    window.resize(500, 200);
+    QCOMPARE(bar->geometry(), QRect(0, 0, 500, bar->height()));
+    QCOMPARE(closeBox->geometry(), narrow.translated(200, 0));
+}
+
+// A left press on the bar hands the window to the window system to move for as long as the
+// button is held; another button, or a press on the close box, moves nothing.
+void TestTitleBar::pressMoves_data()
+{
+    QTest::addColumn<Press>("press");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("left button on the title") << Press::BarLeft << true;
+    QTest::newRow("right button on the title") << Press::BarRight << false;
+    QTest::newRow("left button on the close box") << Press::CloseBox << false;
+}
+
+void TestTitleBar::pressMoves()
+{
+    QFETCH(Press, press);
+    QFETCH(bool, moves);
+
+    QList<QWindow *> moved;
+    TitleBar::setSystemMove([&moved](QWindow *window) { moved << window; });
+    const auto restore = qScopeGuard([] { TitleBar::setSystemMove({}); });
+    auto *closeBox = findControl<QToolButton>(m_bar, "closeBox");
+    const QPoint onTitle(m_bar->width() / 3, m_bar->height() / 2);
+    switch (press) {
+    case Press::BarLeft:
+        QTest::mousePress(m_bar, Qt::LeftButton, {}, onTitle);
+        QTest::mouseRelease(m_bar, Qt::LeftButton, {}, onTitle);
+        break;
+    case Press::BarRight:
+        QTest::mousePress(m_bar, Qt::RightButton, {}, onTitle);
+        QTest::mouseRelease(m_bar, Qt::RightButton, {}, onTitle);
+        break;
+    case Press::CloseBox:
+        QTest::mousePress(closeBox, Qt::LeftButton);
+        // Let go beside it, so that it does not close the window.
+        QTest::mouseRelease(closeBox, Qt::LeftButton, {}, QPoint(-20, -20));
+        break;
+    }
+    QCOMPARE(moved, moves ? QList<QWindow *>({m_main->windowHandle()}) : QList<QWindow *>());
+    QVERIFY(m_main->isVisible());
+}
+
+// The close box lights up under the mouse and looks pushed in, darker, while it is held down;
+// let go beside it, the bar looks as before.
+void TestTitleBar::closeBoxLooks()
+{
+    auto *closeBox = findControl<QToolButton>(m_bar, "closeBox");
+    const QRect box = closeBox->geometry();
+    const QImage idle = m_bar->grab().toImage();
+    QTest::mouseMove(closeBox);
+    QTRY_VERIFY(closeBox->underMouse());
+    const QImage hovered = m_bar->grab().toImage();
+    QTest::mousePress(closeBox, Qt::LeftButton);
+    const QImage pressed = m_bar->grab().toImage();
+    QTest::mouseRelease(closeBox, Qt::LeftButton, {}, QPoint(-20, -20));
+    QTest::mouseMove(m_bar, QPoint(m_bar->width() / 3, m_bar->height() / 2));
+    QTRY_VERIFY(!closeBox->underMouse());
+    const QImage after = m_bar->grab().toImage();
+
+    QVERIFY(hovered != idle);
+    QVERIFY(pressed != hovered);
+    QVERIFY(lightness(pressed, box) < lightness(hovered, box));
+    QCOMPARE(after, idle);
+    QVERIFY(m_main->isVisible());
 }
 
 KESTRINE_TEST_MAIN(TestTitleBar)

@@ -5,8 +5,11 @@
 // Qt 6.4: Qt's own interface reports the text's attribute runs as empty (from the asked offset
 // to itself).
 // Orca 43: taking a run's end for the end of the text, it reads such a field one character short.
-// Mend: this interface reports the text as one run without attributes and otherwise tells what
-// Qt's does, through the field's public interface.
+// Qt 6.4: the search for the word or sentence at the text's end, or at a number's leading "-",
+// never returns, and Qt's AT-SPI bridge asks it of any offset a client names.
+// Mend: this interface reports the text as one run without attributes, answers offsets from
+// outside without overflow and those searches without hanging, and otherwise tells what Qt's
+// does, through the field's public interface.
 // Without it: tst_screenreader (fieldTextRuns) and orca_road fail.
 
 #include <QAccessibleWidget>

@@ -106,7 +106,8 @@ QRect LineEditAccessible::characterRect(int offset) const
     const QFontMetrics metrics = field()->fontMetrics();
     // QLineEdit keeps two pixels between its text area and the text.
     const int x = area.left() + 2 + metrics.horizontalAdvance(shown.left(offset));
-    const int y = area.top() + (area.height() - metrics.height()) / 2;
+    // Centred as QLineEdit centres its text, the odd pixel below.
+    const int y = area.top() + (area.height() - metrics.height() + 1) / 2;
     const QRect rect(x, y, metrics.horizontalAdvance(shown.at(offset)), metrics.height());
     return rect.translated(field()->mapToGlobal(QPoint(0, 0)));
 }

@@ -544,12 +544,16 @@ void TestScreenReader::characterPlaces_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("frame");
     QTest::addColumn<QMargins>("margins");
+    // Two heights, so that the room left above and below the text is odd in one of them,
+    // whatever the desktop's font.
+    QTest::addColumn<int>("height");
 
     const QString widest = QStringLiteral("-2147483648");
-    QTest::newRow("one digit") << "7" << true << QMargins();
-    QTest::newRow("widest number") << widest << true << QMargins();
-    QTest::newRow("widest number, no frame") << widest << false << QMargins();
-    QTest::newRow("widest number, text margins") << widest << true << QMargins(9, 3, 4, 1);
+    QTest::newRow("one digit") << "7" << true << QMargins() << 31;
+    QTest::newRow("one digit, a pixel lower") << "7" << true << QMargins() << 30;
+    QTest::newRow("widest number") << widest << true << QMargins() << 31;
+    QTest::newRow("widest number, no frame") << widest << false << QMargins() << 31;
+    QTest::newRow("widest number, text margins") << widest << true << QMargins(9, 3, 4, 1) << 31;
 }
 
 void TestScreenReader::characterPlaces()
@@ -557,10 +561,11 @@ void TestScreenReader::characterPlaces()
     QFETCH(QString, text);
     QFETCH(bool, frame);
     QFETCH(QMargins, margins);
+    QFETCH(int, height);
 
     QWidget window;
     auto *field = new QLineEdit(&window);
-    field->setGeometry(20, 10, 300, 31);
+    field->setGeometry(20, 10, 300, height);
     field->setFrame(frame);
     field->setTextMargins(margins);
     field->setText(text);

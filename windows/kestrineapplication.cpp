@@ -2,6 +2,7 @@
 
 #include "accessiblefactory.h"
 #include "caretprimer.h"
+#include "deferrediconstyle.h"
 #include "titlebar.h"
 
 #include <QAccessible>
@@ -12,4 +13,5 @@ KestrineApplication::KestrineApplication(int &argc, char **argv)
     QAccessible::installFactory(screenReaderInterface);
     QAccessible::installFactory(TitleBar::accessibleInterface);
     installEventFilter(new CaretPrimer(this));
+    setStyle(new DeferredIconStyle);
 }

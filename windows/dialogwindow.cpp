@@ -7,13 +7,16 @@
 #include "reachablemenustyle.h"
 #include "releasetrigger.h"
 #include "titlebar.h"
+#include "windowiconpixels.h"
 #include "windowpane.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 
 QFont windowFont()
 {
@@ -42,8 +45,11 @@ QFont boldWindowFont(qreal pointSize)
 QIcon windowIcon()
 {
     QIcon icon;
-    for (const int size : {16, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/icons/kestrine-%1.png").arg(size), QSize(size, size));
+    for (const WindowIconImage &image : windowIconImages) {
+        // The pixels stay where they are; the pixmap takes a copy.
+        icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar *>(image.argb),
+            image.size, image.size, image.size * 4, QImage::Format_ARGB32)));
+    }
     return icon;
 }
 

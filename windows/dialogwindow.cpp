@@ -10,6 +10,7 @@
 #include "windowiconpixels.h"
 #include "windowpane.h"
 
+#include <QFontDatabase>
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
@@ -22,9 +23,14 @@ QFont windowFont()
 {
     // Where MS Sans Serif is missing, DejaVu Sans stands in by name: it is wider but still fits
     // every text of the windows at the same 8 pt, which the desktop's sans-serif need not (Noto
-    // Sans has taller lines). The package depends on it; the style hint is the last resort.
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
+    // Sans has taller lines). The package depends on it; the style hint is the last resort. One
+    // family is named, not both: Qt takes a second family for a fallback and then has fontconfig
+    // sort every installed face for each font as it loads, which costs the start milliseconds.
+    static const QString family
+        = QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive)
+        ? QStringLiteral("MS Sans Serif")
+        : QStringLiteral("DejaVu Sans");
+    QFont font(family);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(8);
     return font;

@@ -353,23 +353,29 @@ int main(int argc, char *argv[])
         }
     }
 
+    constexpr double startBudget = 1.08;
+    constexpr double memoryBudget = 1.10;
+    constexpr double rankMeBudget = 16;
+    const auto verdict = [](bool under) {
+        return under ? "under" : "over";
+    };
     const double startRatio = summarise(kestrineStart).median / summarise(floorStart).median;
     const double memoryRatio = summarise(kestrineMemory).median / summarise(floorMemory).median;
     const double rankMeMedian = summarise(rankMe).median;
     std::printf("Start until the window is completely drawn:\n");
     report("Kestrine, main window", "ms", kestrineStart);
     report("floor, one QLabel", "ms", floorStart);
-    std::printf("  Kestrine / floor: %.2f (budget 1.15: %s)\n", startRatio,
-        startRatio <= 1.15 ? "met" : "over");
+    std::printf("  Kestrine / floor: %.2f (budget %.2f: %s)\n", startRatio, startBudget,
+        verdict(startRatio <= startBudget));
     std::printf("  CPU time by then: Kestrine %.1f ms, floor %.1f ms (medians)\n",
         summarise(kestrineCpu).median, summarise(floorCpu).median);
     std::printf("Peak resident memory at that moment:\n");
     report("Kestrine", "MiB", kestrineMemory);
     report("floor", "MiB", floorMemory);
-    std::printf("  Kestrine / floor: %.2f (budget 1.15: %s)\n", memoryRatio,
-        memoryRatio <= 1.15 ? "met" : "over");
+    std::printf("  Kestrine / floor: %.2f (budget %.2f: %s)\n", memoryRatio, memoryBudget,
+        verdict(memoryRatio <= memoryBudget));
     std::printf("Click on Rank Me until the message box is drawn:\n");
     report("Kestrine", "ms", rankMe);
-    std::printf("  budget 16 ms: %s\n", rankMeMedian < 16 ? "met" : "over");
+    std::printf("  budget under %.0f ms: %s\n", rankMeBudget, verdict(rankMeMedian < rankMeBudget));
     return 0;
 }

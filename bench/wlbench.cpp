@@ -75,10 +75,12 @@ public:
     // The time at which the first frame with a buffer was shown.
     Clock::time_point waitForShownFrame()
     {
-        static const std::regex frame(R"(wl_surface@\d+\.frame\(new id wl_callback@(\d+)\))");
-        static const std::regex attach(R"(-> wl_surface@(\d+)\.attach\(wl_buffer@)");
-        static const std::regex commit(R"(-> wl_surface@(\d+)\.commit\(\))");
-        static const std::regex done(R"(\] wl_callback@(\d+)\.done\()");
+        // Objects are "interface@id" in libwayland's log before 1.23 and "interface#id" after,
+        // where an event's line also names its queue.
+        static const std::regex frame(R"(wl_surface[@#]\d+\.frame\(new id wl_callback[@#](\d+)\))");
+        static const std::regex attach(R"(-> wl_surface[@#](\d+)\.attach\(wl_buffer[@#])");
+        static const std::regex commit(R"(-> wl_surface[@#](\d+)\.commit\(\))");
+        static const std::regex done(R"(wl_callback[@#](\d+)\.done\()");
         std::set<std::string> frameCallbacks;
         std::set<std::string> attached;
         std::set<std::string> callbacksOfBufferCommits;
@@ -105,10 +107,15 @@ public:
                 } else if (std::regex_search(line, match, attach)) {
                     attached.insert(match[1]);
                 } else if (std::regex_search(line, match, commit)) {
-                    if (attached.erase(match[1]) && !pendingCallback.empty())
-                        callbacksOfBufferCommits.insert(pendingCallback);
+                    if (attached.erase(match[1])) {
+                        if (!committed)
+                            committed = now;
+                        if (!pendingCallback.empty())
+                            callbacksOfBufferCommits.insert(pendingCallback);
+                    }
                     pendingCallback.clear();
-                } else if (std::regex_search(line, match, done)) {
+                } else if (line.find("->") == std::string::npos
+                    && std::regex_search(line, match, done)) {
                     if (callbacksOfBufferCommits.count(match[1]))
                         return now;
                 }
@@ -128,6 +135,7 @@ public:
     }
 
     Clock::time_point started;
+    std::optional<Clock::time_point> committed;
 
 private:
     pid_t m_pid = 0;
@@ -161,18 +169,23 @@ int main(int argc, char *argv[])
     setenv("WAYLAND_DEBUG", "client", 1);
     setenv("QT_QPA_PLATFORM", "wayland", 1);
     const int runs = std::atoi(argv[1]);
-    std::vector<double> kestrineStart, floorStart, kestrineMemory, floorMemory;
+    std::vector<double> kestrineStart, floorStart, kestrineCommit, floorCommit, kestrineMemory,
+        floorMemory;
     for (int run = 0; run < runs; ++run) {
         for (const bool isKestrine : {true, false}) {
             Client client(isKestrine ? argv[2] : argv[3]);
             const auto shown = client.waitForShownFrame();
             (isKestrine ? kestrineStart : floorStart)
                 .push_back(milliseconds(shown - client.started));
+            (isKestrine ? kestrineCommit : floorCommit)
+                .push_back(milliseconds(*client.committed - client.started));
             (isKestrine ? kestrineMemory : floorMemory)
                 .push_back(double(client.peakResidentKiB()) / 1024);
         }
     }
-    // The protocol log costs both programs alike, some tenths of a millisecond.
+    // The protocol log costs both programs alike, some tenths of a millisecond. The compositor
+    // shows frames as it repaints, every 16.7 ms, so that the time until shown moves in those
+    // steps; the time until committed is the client's own.
     constexpr double startBudget = 1.08;
     const double startRatio = median(kestrineStart) / median(floorStart);
     const double memoryRatio = median(kestrineMemory) / median(floorMemory);
@@ -181,6 +194,8 @@ int main(int argc, char *argv[])
     report("floor, one QLabel", "ms", floorStart);
     std::printf("  Kestrine / floor: %.2f (budget %.2f: %s)\n", startRatio, startBudget,
         startRatio <= startBudget ? "under" : "over");
+    std::printf("  until committed: Kestrine %.1f ms, floor %.1f ms, ratio %.2f (medians)\n",
+        median(kestrineCommit), median(floorCommit), median(kestrineCommit) / median(floorCommit));
     std::printf("  peak resident memory then: Kestrine %.1f MiB, floor %.1f MiB, ratio %.2f\n",
         median(kestrineMemory), median(floorMemory), memoryRatio);
     return 0;

@@ -223,13 +223,14 @@ inline void verifyControl(const QMainWindow *window, const QString &name, const 
         QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15));
 }
 
-// Checks the window's frame: caption, a close box alone, a client area of the given twips below
-// any menu bar, and a size the user cannot change.
+// Checks the window's frame: caption, the icon (which comes once the window is first drawn), a
+// close box alone, a client area of the given twips below any menu bar, and a size the user
+// cannot change.
 inline void verifyDialogFrame(
     const QMainWindow *window, const QString &caption, const QSize &clientTwips)
 {
     QCOMPARE(window->windowTitle(), caption);
-    QCOMPARE(window->windowIcon().availableSizes(),
+    QTRY_COMPARE(window->windowIcon().availableSizes(),
         QList<QSize>({{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
     const Qt::WindowFlags flags = window->windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));

@@ -10,6 +10,7 @@
 #include "windowiconpixels.h"
 #include "windowpane.h"
 
+#include <QEvent>
 #include <QFontDatabase>
 #include <QImage>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QWindow>
 
 QFont windowFont()
 {
@@ -46,6 +48,47 @@ QFont boldWindowFont(qreal pointSize)
     return font;
 }
 
+// Gives a window its icon once its first frame is drawn, which does not show it. Set before,
+// the icon is converted and sent with the window's creation, all four sizes (30 KB), and the
+// window manager takes it in as it maps the window; set after, all that follows the frame. The
+// task bar and the window switcher show it from the moment it is set.
+class IconAfterFirstFrame : public QObject
+{
+public:
+    explicit IconAfterFirstFrame(QWidget *window)
+        : QObject(window)
+        , m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The native window exists from the first Show on; Qt draws the window's frame as its
+        // first Expose is handled.
+        if (watched == m_window && event->type() == QEvent::Show && m_window->windowHandle())
+            m_window->windowHandle()->installEventFilter(this);
+        if (watched == m_window->windowHandle() && event->type() == QEvent::Expose
+            && m_window->windowHandle()->isExposed()) {
+            m_window->removeEventFilter(this);
+            watched->removeEventFilter(this);
+            // Queued, it comes after the Expose, and with it the frame, has been handled.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_window->setWindowIcon(windowIcon());
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+};
+
 } // namespace
 
 QIcon windowIcon()
@@ -69,7 +112,7 @@ QWidget *setUpDialogWindow(
         type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     window->setWindowTitle(caption);
     window->setFont(windowFont());
-    window->setWindowIcon(windowIcon());
+    new IconAfterFirstFrame(window);
     TitleBar::install(window);
 
     auto *client = new WindowPane(window);

@@ -116,9 +116,10 @@ void TestStartup::noImagePluginAtStart()
         QVERIFY2(!processHasLoaded(library), qPrintable(library));
 }
 
+// The icon comes as soon as the window's first frame is drawn.
 void TestStartup::iconSizesOnTheWindow()
 {
-    QCOMPARE(iconsOnTheXWindow(m_main).keys(), QList<int>({16, 32, 48, 64}));
+    QTRY_COMPARE(iconsOnTheXWindow(m_main).keys(), QList<int>({16, 32, 48, 64}));
 }
 
 void TestStartup::iconOnTheWindow_data()
@@ -134,6 +135,7 @@ void TestStartup::iconOnTheWindow_data()
 void TestStartup::iconOnTheWindow()
 {
     QFETCH(int, size);
+    QTRY_VERIFY(iconsOnTheXWindow(m_main).contains(size));
     const QImage shown = iconsOnTheXWindow(m_main).value(size);
     QCOMPARE(shown.size(), QSize(size, size));
     const QImage png

@@ -58,7 +58,7 @@ QWidget *setUpDialogWindow(
     window->setWindowTitle(caption);
     window->setFont(windowFont());
     window->setWindowIcon(windowIcon());
-    TitleBar::install(window);
+    TitleBar::install(window, windowFont());
 
     auto *client = new WindowPane(window);
     client->setObjectName(QStringLiteral("client"));

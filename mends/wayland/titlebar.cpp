@@ -49,8 +49,10 @@ TitleBar *TitleBar::add(QWidget *window, const QFont &font)
 
 QAccessibleInterface *TitleBar::accessibleInterface(const QString &, QObject *object)
 {
+    // A pane reaches AT-SPI as a panel, as GTK's header bars do; Qt's own title bar role would
+    // reach it as a text field.
     if (auto *bar = qobject_cast<TitleBar *>(object))
-        return new QAccessibleWidget(bar, QAccessible::TitleBar);
+        return new QAccessibleWidget(bar, QAccessible::Pane);
     return nullptr;
 }
 

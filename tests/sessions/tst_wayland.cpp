@@ -167,7 +167,7 @@ void TestWayland::titleBars()
     QCOMPARE(shown->windowHandle()->frameMargins(), QMargins());
 
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(bar);
-    QCOMPARE(accessible->role(), QAccessible::TitleBar);
+    QCOMPARE(accessible->role(), QAccessible::Pane);
     QCOMPARE(accessible->text(QAccessible::Name), title);
     QCOMPARE(frameButtons(shown, shown->centralWidget()), QStringList({"Close"}));
 

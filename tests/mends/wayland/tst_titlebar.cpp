@@ -6,8 +6,10 @@
 #include "titlebar.h"
 #include "windowtesting.h"
 
+#include <QAccessibleWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMetaEnum>
 #include <QScopeGuard>
 #include <QToolButton>
 #include <QWindow>
@@ -85,6 +87,8 @@ private slots:
     void sameBar();
     void flatLook();
     void squareCorners();
+    void accessibleAsPane_data();
+    void accessibleAsPane();
 
 private:
     FrmMain *m_main = nullptr;
@@ -392,6 +396,60 @@ void TestTitleBar::squareCorners()
              QPoint(right - 1, 0), QPoint(right, 1)}) {
         QCOMPARE(window.pixelColor(corner), darker.color(QPalette::Window));
     }
+}
+
+// To a screen reader the bar is a pane named by the window's title, with the close box inside:
+// only the role differs from what Qt's own interface for the widget answers.
+void TestTitleBar::accessibleAsPane_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("role") << "role"
+                          << "Pane";
+    QTest::newRow("name") << "name"
+                          << "Kestrine";
+    QTest::newRow("children") << "children"
+                              << "Button Close";
+    QTest::newRow("parent") << "parent"
+                            << "Window Kestrine";
+}
+
+void TestTitleBar::accessibleAsPane()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, expected);
+    const auto describe = [&answer](QAccessibleInterface *node) {
+        const auto roleName = [](QAccessible::Role role) {
+            return QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(role));
+        };
+        const auto named = [&roleName](QAccessibleInterface *child) {
+            return roleName(child->role()) + u' ' + child->text(QAccessible::Name);
+        };
+        if (answer == u"role")
+            return roleName(node->role());
+        if (answer == u"name")
+            return node->text(QAccessible::Name);
+        if (answer == u"parent")
+            return named(node->parent());
+        QStringList children;
+        for (int i = 0; i < node->childCount(); ++i)
+            children << named(node->child(i));
+        return children.join(u", ");
+    };
+    QAccessibleInterface *ours = QAccessible::queryAccessibleInterface(m_bar);
+    QVERIFY(ours);
+    // Qt's interface for a plain widget; the registry owns it, as it owns every interface.
+    QAccessibleInterface *qts = new QAccessibleWidget(m_bar);
+    const QAccessible::Id registered = QAccessible::registerAccessibleInterface(qts);
+    const auto release
+        = qScopeGuard([registered] { QAccessible::deleteAccessibleInterface(registered); });
+    QCOMPARE(describe(ours), expected);
+    if (answer == u"role")
+        QCOMPARE(describe(qts), QStringLiteral("Client"));
+    else
+        QCOMPARE(describe(ours), describe(qts));
+    QCOMPARE(ours->rect(), qts->rect());
+    QCOMPARE(ours->state().focusable, false);
 }
 
 KESTRINE_TEST_MAIN(TestTitleBar)

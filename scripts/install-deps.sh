@@ -11,7 +11,7 @@ for task in "$@"; do
     build) packages+=(g++ cmake ninja-build qt6-base-dev pkg-config libwayland-dev
         libxcb1-dev libxkbcommon-dev fonts-dejavu-core) ;;
     test) packages+=(desktop-file-utils appstream dpkg-dev xvfb xauth openbox x11-utils
-        dbus-daemon at-spi2-core python3-pyatspi fonts-noto-core weston qt6-wayland
+        dbus-daemon at-spi2-core python3-pyatspi qt6-gtk-platformtheme fonts-noto-core weston qt6-wayland
         orca speech-dispatcher speech-dispatcher-audio-plugins xdotool) ;;
     package) packages+=(dpkg-dev file lintian devscripts git) ;;
     # The unversioned names follow the release's default clang, so they exist on every release.

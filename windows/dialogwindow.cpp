@@ -113,7 +113,7 @@ QWidget *setUpDialogWindow(
     window->setWindowTitle(caption);
     window->setFont(windowFont());
     new IconAfterFirstFrame(window);
-    TitleBar::install(window);
+    TitleBar::install(window, windowFont());
 
     auto *client = new WindowPane(window);
     client->setObjectName(QStringLiteral("client"));

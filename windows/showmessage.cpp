@@ -1,5 +1,6 @@
 #include "showmessage.h"
 
+#include "dialogwindow.h"
 #include "titlebar.h"
 
 #include <QAbstractButton>
@@ -32,7 +33,9 @@ void showMessage(const QString &text, const QString &caption, QWidget *parent)
     // Some desktops' themes put an icon on the button; the box shows none anywhere.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.setWindowModality(Qt::ApplicationModal);
-    TitleBar::install(&box);
+    // The bar has the windows' font, not the one the desktop gives message boxes, so that it
+    // is the same bar as on every other window of the program.
+    TitleBar::install(&box, windowFont());
     box.exec();
 }
 

@@ -8,8 +8,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionTitleBar>
+#include <QPen>
 #include <QToolButton>
 #include <QWindow>
 
@@ -23,33 +22,37 @@ std::function<void(QWindow *)> &systemMove()
     return move;
 }
 
-QFont titleFont(const QWidget *window)
+// `amount` of the way from one colour to another, as GNOME's themes mix the text colour into the
+// background for borders, dim titles and the close box's patch.
+QColor mixed(const QColor &from, const QColor &to, qreal amount)
 {
-    QFont font = window->font();
-    font.setBold(true);
-    return font;
+    return QColor::fromRgbF(from.redF() + (to.redF() - from.redF()) * amount,
+        from.greenF() + (to.greenF() - from.greenF()) * amount,
+        from.blueF() + (to.blueF() - from.blueF()) * amount);
 }
 
 } // namespace
 
-void TitleBar::install(QWidget *window)
+void TitleBar::install(QWidget *window, const QFont &font)
 {
     if (programDrawsFrames())
-        add(window);
+        add(window, font);
 }
 
-TitleBar *TitleBar::add(QWidget *window)
+TitleBar *TitleBar::add(QWidget *window, const QFont &font)
 {
     // Qt then neither draws its frame nor asks the compositor for one. The frame's hints go:
     // Qt drops the frameless hint beside them.
     window->setWindowFlags((window->windowFlags() & Qt::WindowType_Mask) | Qt::FramelessWindowHint);
-    return new TitleBar(window);
+    return new TitleBar(window, font);
 }
 
 QAccessibleInterface *TitleBar::accessibleInterface(const QString &, QObject *object)
 {
+    // A pane reaches AT-SPI as a panel, as GTK's header bars do; Qt's own title bar role would
+    // reach it as a text field.
     if (auto *bar = qobject_cast<TitleBar *>(object))
-        return new QAccessibleWidget(bar, QAccessible::TitleBar);
+        return new QAccessibleWidget(bar, QAccessible::Pane);
     return nullptr;
 }
 
@@ -58,7 +61,7 @@ void TitleBar::setSystemMove(std::function<void(QWindow *)> move)
     systemMove() = std::move(move);
 }
 
-TitleBar::TitleBar(QWidget *window)
+TitleBar::TitleBar(QWidget *window, const QFont &titleFont)
     : QWidget(window)
     , m_window(window)
     , m_closeBox(new QToolButton(this))
@@ -66,13 +69,15 @@ TitleBar::TitleBar(QWidget *window)
     setObjectName(QStringLiteral("titleBar"));
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(window->windowTitle());
-    setFont(titleFont(window));
+    // Set on the bar itself, so that neither the window's font nor the desktop's font for a kind
+    // of window (GNOME's for message boxes) reaches it.
+    setFont(titleFont);
     setFixedHeight(QFontMetrics(font()).height() + 8);
 
     m_closeBox->setObjectName(QStringLiteral("closeBox"));
     m_closeBox->setFocusPolicy(Qt::NoFocus);
-    // The style draws the close box as part of the bar, as on a window inside a workspace; the
-    // button over it only takes the clicks, and tells a screen reader what is there.
+    // The bar draws the close box; the button over it only takes the clicks, and tells a screen
+    // reader what is there.
     m_closeBox->setStyleSheet(
         QStringLiteral("QToolButton { border: none; background: transparent; }"));
     m_closeBox->setAttribute(Qt::WA_Hover);
@@ -117,32 +122,8 @@ bool TitleBar::eventFilter(QObject *watched, QEvent *event)
 void TitleBar::place()
 {
     setGeometry(0, 0, m_window->width(), height());
-    const QStyleOptionTitleBar option = titleBarOption();
-    m_closeBox->setGeometry(style()->subControlRect(
-        QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton, this));
+    m_closeBox->setGeometry(width() - height(), 0, height(), height());
     raise();
-}
-
-QStyleOptionTitleBar TitleBar::titleBarOption() const
-{
-    QStyleOptionTitleBar option;
-    option.initFrom(this);
-    option.rect = QRect(0, 0, m_window->width(), height());
-    option.text = m_window->windowTitle();
-    // A close box goes with the system menu's hint in the styles; the menu itself is not drawn.
-    option.titleBarFlags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
-    option.subControls = QStyle::SC_TitleBarLabel | QStyle::SC_TitleBarCloseButton;
-    option.titleBarState = Qt::WindowNoState;
-    option.state &= ~(QStyle::State_Active | QStyle::State_MouseOver | QStyle::State_Sunken);
-    if (hasKeyboard()) {
-        option.state |= QStyle::State_Active;
-        option.titleBarState |= QStyle::State_Active;
-    }
-    if (m_closeBox->underMouse() || m_closeBox->isDown()) {
-        option.activeSubControls = QStyle::SC_TitleBarCloseButton;
-        option.state |= m_closeBox->isDown() ? QStyle::State_Sunken : QStyle::State_MouseOver;
-    }
-    return option;
 }
 
 bool TitleBar::hasKeyboard() const
@@ -158,9 +139,34 @@ bool TitleBar::hasKeyboard() const
 
 void TitleBar::paintEvent(QPaintEvent *)
 {
-    const QStyleOptionTitleBar option = titleBarOption();
+    // Every pixel of the bar is painted, corners included: a rounded bar would leave the
+    // window's own background showing there, as the compositor draws no shadow under it.
+    const QColor background = palette().color(QPalette::Active, QPalette::Window);
+    const QColor text = palette().color(QPalette::Active, QPalette::WindowText);
+    const QColor ink = hasKeyboard() ? text : mixed(background, text, 0.45);
     QPainter painter(this);
-    style()->drawComplexControl(QStyle::CC_TitleBar, &option, &painter, this);
+    painter.fillRect(rect(), background);
+    painter.fillRect(QRect(0, height() - 1, width(), 1), mixed(background, text, 0.18));
+
+    // Centred on the whole bar, as GNOME centres a window's title, and cut short before it would
+    // reach the close box.
+    const QRect titleRoom(height(), 0, width() - 2 * height(), height() - 1);
+    painter.setPen(ink);
+    painter.drawText(titleRoom, Qt::AlignCenter,
+        fontMetrics().elidedText(m_window->windowTitle(), Qt::ElideRight, titleRoom.width()));
+
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(m_closeBox->geometry()).adjusted(3, 3, -3, -4);
+    if (m_closeBox->isDown() || m_closeBox->underMouse()) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(mixed(background, text, m_closeBox->isDown() ? 0.28 : 0.14));
+        painter.drawEllipse(box);
+    }
+    const qreal arm = box.width() * 0.26;
+    const QPointF centre = box.center();
+    painter.setPen(QPen(ink, 1.5, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(centre + QPointF(-arm, -arm), centre + QPointF(arm, arm));
+    painter.drawLine(centre + QPointF(-arm, arm), centre + QPointF(arm, -arm));
 }
 
 void TitleBar::mousePressEvent(QMouseEvent *event)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs atspi_road.py against the program in a D-Bus session of its own, where the AT-SPI bus
-# starts on demand. Exits 77, which CTest counts as skipped, where a part of it is not installed.
-# Usage: tests/atspi-session.sh PROGRAM  (inside an X session)
+# Runs an AT-SPI client of tests/sessions/ (atspi_road.py, atspi_frames.py) against the program in
+# a D-Bus session of its own, where the AT-SPI bus starts on demand. Exits 77, which CTest counts
+# as skipped, where a part of it is not installed.
+# Usage: tests/atspi-session.sh CLIENT PROGRAM  (inside an X or Wayland session)
 set -euo pipefail
 
 missing=()
@@ -12,4 +13,6 @@ if ((${#missing[@]})); then
     echo "SKIP: not installed: ${missing[*]} (make test installs them)"
     exit 77
 fi
-exec dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/atspi_road.py" "$@"
+client=$1
+shift
+exec dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/$client" "$@"

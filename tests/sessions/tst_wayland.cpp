@@ -167,7 +167,7 @@ void TestWayland::titleBars()
     QCOMPARE(shown->windowHandle()->frameMargins(), QMargins());
 
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(bar);
-    QCOMPARE(accessible->role(), QAccessible::TitleBar);
+    QCOMPARE(accessible->role(), QAccessible::Pane);
     QCOMPARE(accessible->text(QAccessible::Name), title);
     QCOMPARE(frameButtons(shown, shown->centralWidget()), QStringList({"Close"}));
 
@@ -332,10 +332,12 @@ void TestWayland::rateOneMatch()
     QCOMPARE(fieldTexts(slayer), numbers);
 }
 
-// A message box has the same bar, above its text and its OK button, and its close box closes it
-// as OK does.
+// A message box has the same bar as the other windows, of the same height and with its title in
+// the same font, above its text and its OK button, and its close box closes it as OK does.
 void TestWayland::messageBoxTitleBar()
 {
+    int barHeight = -1;
+    QFont titleFont;
     QString title;
     QStringList buttons;
     QStringList underTheBar;
@@ -345,6 +347,8 @@ void TestWayland::messageBoxTitleBar()
     whenMessageBoxShown([&](QMessageBox *box) {
         const QWidget *bar = titleBarOf(box);
         if (bar) {
+            barHeight = bar->height();
+            titleFont = bar->font();
             title = QAccessible::queryAccessibleInterface(const_cast<QWidget *>(bar))
                         ->text(QAccessible::Name);
             buttons = frameButtons(box, box->findChild<QDialogButtonBox *>());
@@ -367,6 +371,8 @@ void TestWayland::messageBoxTitleBar()
     findControl<QAction>(m_main, "mnurun")->trigger();
 
     QCOMPARE(title, QStringLiteral("Information"));
+    QCOMPARE(barHeight, titleBarOf(m_main)->height());
+    QCOMPARE(titleFont, titleBarOf(m_main)->font());
     QCOMPARE(buttons, QStringList({"Close"}));
     QCOMPARE(underTheBar, QStringList());
     QCOMPARE(frame, QMargins());

@@ -1,13 +1,20 @@
+#include "dialogwindow.h"
+#include "frmabout.h"
 #include "frmmain.h"
+#include "frmslayer.h"
 #include "showmessage.h"
 #include "titlebar.h"
 #include "windowtesting.h"
 
+#include <QAccessibleWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMetaEnum>
 #include <QScopeGuard>
 #include <QToolButton>
 #include <QWindow>
+
+#include <memory>
 
 namespace {
 
@@ -20,6 +27,30 @@ double lightness(const QImage &picture, const QRect &region)
             sum += qGray(picture.pixel(x, y));
     }
     return sum / (region.width() * region.height());
+}
+
+// The columns of the bar where something other than its background is drawn, left to right.
+QList<int> inkedColumns(const QImage &bar, const QColor &background, int before)
+{
+    QList<int> columns;
+    for (int x = 0; x < before; ++x) {
+        for (int y = 0; y < bar.height() - 1; ++y) {
+            if (bar.pixelColor(x, y) != background) {
+                columns << x;
+                break;
+            }
+        }
+    }
+    return columns;
+}
+
+// How wide the title is drawn, in pixels, left of the close box.
+int inkedWidth(QWidget *bar)
+{
+    const QImage drawn = bar->grab().toImage();
+    const QList<int> columns = inkedColumns(
+        drawn, bar->palette().color(QPalette::Window), bar->findChild<QToolButton *>()->x());
+    return columns.isEmpty() ? 0 : columns.last() - columns.first() + 1;
 }
 
 } // namespace
@@ -37,6 +68,8 @@ public:
     Q_ENUM(Keyboard)
     enum class Press { BarLeft, BarRight, CloseBox };
     Q_ENUM(Press)
+    enum class Kind { Main, Slayer, About, MessageBox };
+    Q_ENUM(Kind)
 
 private slots:
     void initTestCase();
@@ -49,6 +82,13 @@ private slots:
     void pressMoves_data();
     void pressMoves();
     void closeBoxLooks();
+    void closeBoxPatchIsRound();
+    void sameBar_data();
+    void sameBar();
+    void flatLook();
+    void squareCorners();
+    void accessibleAsPane_data();
+    void accessibleAsPane();
 
 private:
     FrmMain *m_main = nullptr;
@@ -66,7 +106,7 @@ void TestTitleBar::initTestCase()
 void TestTitleBar::init()
 {
     m_main = new FrmMain;
-    m_bar = TitleBar::add(m_main);
+    m_bar = TitleBar::add(m_main, windowFont());
     m_main->show();
     QVERIFY(waitForActive(m_main));
     m_active = m_bar->grab().toImage();
@@ -131,11 +171,12 @@ void TestTitleBar::activeLook()
     QCOMPARE(drawn, active ? m_active : m_inactive);
 }
 
-// The bar is the title's line in bold with four pixels above and below it, across the top of
-// the window; the menu bar and the client area stand below it, and the close box at its right end.
+// The bar is the title's line in the windows' font with four pixels above and below it, across
+// the top of the window; the menu bar and the client area stand below it, and the close box at its
+// right end.
 void TestTitleBar::places()
 {
-    QVERIFY(m_bar->font().bold());
+    QCOMPARE(m_bar->font(), windowFont());
     QCOMPARE(m_bar->height(), QFontMetrics(m_bar->font()).height() + 8);
     QCOMPARE(m_bar->geometry(), QRect(0, 0, m_main->width(), m_bar->height()));
     QCOMPARE(m_main->menuWidget()->y(), m_bar->height());
@@ -151,7 +192,7 @@ void TestTitleBar::placesFollowWidth()
 {
     QWidget window;
     window.resize(300, 200);
-    TitleBar *bar = TitleBar::add(&window);
+    TitleBar *bar = TitleBar::add(&window, windowFont());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const auto *closeBox = findControl<QToolButton>(bar, "closeBox");
@@ -225,6 +266,190 @@ void TestTitleBar::closeBoxLooks()
     QVERIFY(lightness(pressed, box) < lightness(hovered, box));
     QCOMPARE(after, idle);
     QVERIFY(m_main->isVisible());
+}
+
+// As on GNOME's windows, the close box shows a round patch under the mouse: the corners of its
+// square keep the bar's background.
+void TestTitleBar::closeBoxPatchIsRound()
+{
+    auto *closeBox = findControl<QToolButton>(m_bar, "closeBox");
+    const QRect box = closeBox->geometry();
+    const QImage idle = m_bar->grab().toImage();
+    QTest::mouseMove(closeBox);
+    QTRY_VERIFY(closeBox->underMouse());
+    const QImage hovered = m_bar->grab().toImage();
+    const QPoint middleLeft(box.left() + 4, box.center().y());
+    QVERIFY(hovered.pixelColor(middleLeft) != idle.pixelColor(middleLeft));
+    for (const QPoint corner : {box.topLeft() + QPoint(3, 3), box.topRight() + QPoint(-3, 3),
+             box.bottomLeft() + QPoint(3, -4), box.bottomRight() + QPoint(-3, -4)}) {
+        QCOMPARE(hovered.pixelColor(corner), idle.pixelColor(corner));
+    }
+}
+
+// Every kind of window has the same bar: one height, and the title in the windows' font, even
+// where the desktop gives its windows, or its message boxes alone, a larger font of their own.
+void TestTitleBar::sameBar_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<bool>("messageBoxFontOnly");
+    QTest::newRow("Slayer window, larger desktop font") << Kind::Slayer << false;
+    QTest::newRow("About window, larger desktop font") << Kind::About << false;
+    QTest::newRow("message box, larger desktop font") << Kind::MessageBox << false;
+    QTest::newRow("message box, larger message box font") << Kind::MessageBox << true;
+    QTest::newRow("main window, larger desktop font") << Kind::Main << false;
+}
+
+void TestTitleBar::sameBar()
+{
+    QFETCH(Kind, kind);
+    QFETCH(bool, messageBoxFontOnly);
+    const int height = m_bar->height();
+    const int titleWidth = inkedWidth(m_bar);
+    delete m_main;
+    m_main = nullptr;
+
+    const QFont desktopFont = QApplication::font();
+    const auto restore = qScopeGuard([desktopFont] {
+        QApplication::setFont(desktopFont);
+        QApplication::setFont(desktopFont, "QMessageBox");
+    });
+    QFont larger(QStringLiteral("DejaVu Sans"));
+    larger.setPointSizeF(13);
+    if (messageBoxFontOnly)
+        QApplication::setFont(larger, "QMessageBox");
+    else
+        QApplication::setFont(larger);
+
+    std::unique_ptr<QWidget> window;
+    switch (kind) {
+    case Kind::Main:
+        window = std::make_unique<FrmMain>();
+        break;
+    case Kind::Slayer:
+        window = std::make_unique<FrmSlayer>();
+        break;
+    case Kind::About:
+        window = std::make_unique<frmabout>();
+        break;
+    case Kind::MessageBox: {
+        auto box = std::make_unique<QMessageBox>();
+        box->setText(QStringLiteral("Your rank is: Level 6 Capt. Keys"));
+        QVERIFY(box->font() != windowFont());
+        window = std::move(box);
+        break;
+    }
+    }
+    window->setWindowTitle(QStringLiteral("Kestrine"));
+    TitleBar *bar = TitleBar::add(window.get(), windowFont());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCOMPARE(bar->height(), height);
+    QCOMPARE(bar->font(), windowFont());
+    // The same title is drawn as wide as on the main window, whatever the window's own font.
+    QCOMPARE(inkedWidth(bar), titleWidth);
+}
+
+// Flat, in the palette's window colours: the bar's background is the window colour from top to
+// bottom, a line of the text colour mixed into it closes it, and the title stands in the middle
+// in the window's text colour.
+void TestTitleBar::flatLook()
+{
+    const QImage bar = m_active;
+    const QColor background = m_bar->palette().color(QPalette::Window);
+    const QColor text = m_bar->palette().color(QPalette::WindowText);
+    for (int y = 0; y < bar.height() - 1; ++y) {
+        QCOMPARE(bar.pixelColor(1, y), background);
+        QCOMPARE(bar.pixelColor(bar.width() / 2 + 60, y), background);
+    }
+    const QColor line = bar.pixelColor(1, bar.height() - 1);
+    QVERIFY(line != background);
+    QVERIFY(qGray(line.rgb()) > qGray(text.rgb()));
+
+    const int closeBoxLeft = findControl<QToolButton>(m_bar, "closeBox")->x();
+    const QList<int> title = inkedColumns(bar, background, closeBoxLeft);
+    QVERIFY(!title.isEmpty());
+    const int middle = (title.first() + title.last() + 1) / 2;
+    QVERIFY2(qAbs(middle - bar.width() / 2) <= 1,
+        qPrintable(QStringLiteral("title from %1 to %2 in a bar %3 wide")
+                       .arg(title.first())
+                       .arg(title.last())
+                       .arg(bar.width())));
+    bool darkest = false;
+    for (int y = 0; y < bar.height(); ++y) {
+        for (int x = title.first(); x <= title.last(); ++x)
+            darkest = darkest || bar.pixelColor(x, y) == text;
+    }
+    QVERIFY(darkest);
+}
+
+// The bar paints the window's top corners itself: no pixel of the window's own background is
+// left there, at either end. The bar is given a darker palette to tell the two apart.
+void TestTitleBar::squareCorners()
+{
+    QPalette darker = m_bar->palette();
+    darker.setColor(QPalette::Window, QColor(0x40, 0x40, 0x48));
+    darker.setColor(QPalette::WindowText, Qt::white);
+    m_bar->setPalette(darker);
+    const QImage window = m_main->grab().toImage();
+    const int right = window.width() - 1;
+    for (const QPoint corner : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(right, 0),
+             QPoint(right - 1, 0), QPoint(right, 1)}) {
+        QCOMPARE(window.pixelColor(corner), darker.color(QPalette::Window));
+    }
+}
+
+// To a screen reader the bar is a pane named by the window's title, with the close box inside:
+// only the role differs from what Qt's own interface for the widget answers.
+void TestTitleBar::accessibleAsPane_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("role") << "role"
+                          << "Pane";
+    QTest::newRow("name") << "name"
+                          << "Kestrine";
+    QTest::newRow("children") << "children"
+                              << "Button Close";
+    QTest::newRow("parent") << "parent"
+                            << "Window Kestrine";
+}
+
+void TestTitleBar::accessibleAsPane()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, expected);
+    const auto describe = [&answer](QAccessibleInterface *node) {
+        const auto roleName = [](QAccessible::Role role) {
+            return QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(role));
+        };
+        const auto named = [&roleName](QAccessibleInterface *child) {
+            return roleName(child->role()) + u' ' + child->text(QAccessible::Name);
+        };
+        if (answer == u"role")
+            return roleName(node->role());
+        if (answer == u"name")
+            return node->text(QAccessible::Name);
+        if (answer == u"parent")
+            return named(node->parent());
+        QStringList children;
+        for (int i = 0; i < node->childCount(); ++i)
+            children << named(node->child(i));
+        return children.join(u", ");
+    };
+    QAccessibleInterface *ours = QAccessible::queryAccessibleInterface(m_bar);
+    QVERIFY(ours);
+    // Qt's interface for a plain widget; the registry owns it, as it owns every interface.
+    QAccessibleInterface *qts = new QAccessibleWidget(m_bar);
+    const QAccessible::Id registered = QAccessible::registerAccessibleInterface(qts);
+    const auto release
+        = qScopeGuard([registered] { QAccessible::deleteAccessibleInterface(registered); });
+    QCOMPARE(describe(ours), expected);
+    if (answer == u"role")
+        QCOMPARE(describe(qts), QStringLiteral("Client"));
+    else
+        QCOMPARE(describe(ours), describe(qts));
+    QCOMPARE(ours->rect(), qts->rect());
+    QCOMPARE(ours->state().focusable, false);
 }
 
 KESTRINE_TEST_MAIN(TestTitleBar)

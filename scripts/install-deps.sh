@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs through apt-get what Kestrine needs for the given tasks and this machine lacks.
 # Quiet and quick when everything is there already.
-# Usage: scripts/install-deps.sh build|test|package|fuzz|bench ...
+# Usage: scripts/install-deps.sh build|test|desktop|package|fuzz|bench ...
 set -euo pipefail
 
 packages=()
@@ -13,6 +13,10 @@ for task in "$@"; do
     test) packages+=(desktop-file-utils appstream dpkg-dev xvfb xauth openbox x11-utils
         dbus-daemon at-spi2-core python3-pyatspi qt6-gtk-platformtheme fonts-noto-core weston qt6-wayland
         orca speech-dispatcher speech-dispatcher-audio-plugins xdotool) ;;
+    # GNOME Shell and KWin as headless compositors, with KWin's Breeze frames and gdbus to talk
+    # to the shell.
+    desktop) packages+=(gnome-shell kwin-wayland kwin-style-breeze dbus-daemon libglib2.0-bin
+        qt6-wayland) ;;
     package) packages+=(dpkg-dev file lintian devscripts git) ;;
     # The unversioned names follow the release's default clang, so they exist on every release.
     fuzz) packages+=(clang libclang-rt-dev) ;;

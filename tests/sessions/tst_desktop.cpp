@@ -1,0 +1,529 @@
+#include "frmmain.h"
+#include "waylandframe.h"
+#include "windowtesting.h"
+
+#include <QDBusConnection>
+#include <QDBusInterface>
+#include <QDBusReply>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QTemporaryFile>
+#include <QWindow>
+
+#include <memory>
+
+// The program as a native Wayland client of a desktop's own compositor: GNOME Shell
+// (tests/sessions/gnome-session.sh) or KDE's KWin (kwin-session.sh). What the user meets is asked
+// of the compositor itself: who draws the frames, each window's size and parent, which window is
+// on top and has the keyboard after a real click, and where a window ends after the compositor
+// asks for maximise, full screen or minimise.
+
+namespace {
+
+// A window of this process as the compositor sees it.
+struct Shown
+{
+    QString title;
+    QSize size; // the client's surface, without any frame the compositor draws
+    QString parent;
+    bool framedByCompositor = false;
+    bool minimized = false;
+    bool focused = false;
+    int stacking = 0; // higher is nearer the top
+};
+
+class Compositor
+{
+public:
+    virtual ~Compositor() = default;
+    virtual QString name() const = 0;
+    virtual bool drawsFrames() const = 0;
+    // Every window of this process, in no order.
+    virtual QList<Shown> windows() = 0;
+    virtual void request(const QString &title, const QString &state) = 0;
+    virtual void unminimize(const QString &title) = 0;
+    // Moves the window, as the user may drag it, so that its top left corner is at `to`.
+    virtual void place(const QString &title, const QPoint &to) = 0;
+    // A real left click of the compositor's pointer, at a point of the window's surface.
+    virtual bool click(const QString &title, const QPoint &at) = 0;
+};
+
+QList<Shown> fromJson(const QByteArray &json)
+{
+    QList<Shown> shown;
+    for (const QJsonValue value : QJsonDocument::fromJson(json).array()) {
+        const QJsonObject window = value.toObject();
+        if (window[u"pid"].toInt() != QCoreApplication::applicationPid())
+            continue;
+        shown.append({window[u"title"].toString(),
+            QSize(window[u"width"].toInt(), window[u"height"].toInt()),
+            window[u"parent"].toString(), window[u"framed"].toBool(), window[u"minimized"].toBool(),
+            window[u"focused"].toBool(), window[u"stacking"].toInt()});
+    }
+    return shown;
+}
+
+// GNOME Shell, through the Eval that --unsafe-mode opens.
+class GnomeShell : public Compositor
+{
+public:
+    QString name() const override { return QStringLiteral("GNOME Shell"); }
+    bool drawsFrames() const override { return false; }
+
+    QList<Shown> windows() override
+    {
+        return fromJson(eval(QStringLiteral(
+            "const all = global.display.list_all_windows();"
+            "const stack = global.display.sort_windows_by_stacking(all);"
+            "JSON.stringify(all.map(w => ({title: w.get_title(), pid: w.get_pid(),"
+            "  width: w.get_buffer_rect().width, height: w.get_buffer_rect().height,"
+            "  parent: w.get_transient_for() ? w.get_transient_for().get_title() : '',"
+            "  framed: w.get_frame_rect().height > w.get_buffer_rect().height,"
+            "  minimized: w.minimized, focused: w.has_focus(), stacking: stack.indexOf(w)})))")));
+    }
+
+    void request(const QString &title, const QString &state) override
+    {
+        static const QHash<QString, QString> calls
+            = {{"maximise", "w.maximize(imports.gi.Meta.MaximizeFlags.BOTH)"},
+                {"full screen", "w.make_fullscreen()"}, {"minimise", "w.minimize()"}};
+        eval(windowNamed(title) + calls.value(state) + QStringLiteral("; 'ok'"));
+    }
+
+    void unminimize(const QString &title) override
+    {
+        eval(windowNamed(title)
+            + QStringLiteral("w.unminimize(); w.activate(global.get_current_time()); 'ok'"));
+    }
+
+    void place(const QString &title, const QPoint &to) override
+    {
+        eval(windowNamed(title)
+            + QStringLiteral("w.move_frame(true, %1, %2); 'ok'").arg(to.x()).arg(to.y()));
+    }
+
+    bool click(const QString &title, const QPoint &at) override
+    {
+        // A virtual pointer of the shell's own seat, kept for the whole test. Like the shell's
+        // virtual keyboard it drops events while it is new: a click where the pointer starts, in
+        // the middle of the screen below the windows as the test places them, takes the loss,
+        // and the pointer is moved until the shell has it where the click goes before it is
+        // pressed.
+        const QString pointer = QStringLiteral(
+            "const Clutter = imports.gi.Clutter;"
+            "const now = () => imports.gi.GLib.get_monotonic_time();"
+            "if (!global.kestrinePointer) {"
+            "  global.kestrinePointer = Clutter.get_default_backend().get_default_seat()"
+            "    .create_virtual_device(Clutter.InputDeviceType.POINTER_DEVICE);"
+            "  for (const state of [Clutter.ButtonState.PRESSED, Clutter.ButtonState.RELEASED])"
+            "    global.kestrinePointer.notify_button(now(), Clutter.BUTTON_PRIMARY, state);"
+            "}"
+            "const p = global.kestrinePointer;");
+        const QString target = windowNamed(title) + pointer
+            + QStringLiteral("const r = w.get_buffer_rect(); const x = r.x + %1, y = r.y + %2;")
+                  .arg(at.x())
+                  .arg(at.y());
+        QDeadlineTimer deadline(5000);
+        while (
+            eval(target
+                + QStringLiteral("const [px, py] = global.get_pointer();"
+                                 "if (px !== x || py !== y) p.notify_absolute_motion(now(), x, y);"
+                                 "px === x && py === y ? 'there' : 'moving'"))
+            != "there") {
+            if (deadline.hasExpired())
+                return false;
+            QTest::qWait(50);
+        }
+        return eval(target
+                   + QStringLiteral("p.notify_button(now(), Clutter.BUTTON_PRIMARY,"
+                                    "  Clutter.ButtonState.PRESSED);"
+                                    "p.notify_button(now(), Clutter.BUTTON_PRIMARY,"
+                                    "  Clutter.ButtonState.RELEASED);"
+                                    "'clicked'"))
+            == "clicked";
+    }
+
+private:
+    static QString windowNamed(const QString &title)
+    {
+        return QStringLiteral("const w = global.display.list_all_windows().find(w => "
+                              "w.get_title() === %1 && w.get_pid() === %2);")
+            .arg(QString::fromUtf8(QJsonDocument(QJsonArray {title}).toJson(QJsonDocument::Compact))
+                     .mid(1)
+                     .chopped(1))
+            .arg(QCoreApplication::applicationPid());
+    }
+
+    QByteArray eval(const QString &script)
+    {
+        QDBusInterface shell(QStringLiteral("org.gnome.Shell"), QStringLiteral("/org/gnome/Shell"),
+            QStringLiteral("org.gnome.Shell"));
+        const QDBusMessage reply = shell.call(QStringLiteral("Eval"), script);
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 2
+            || !reply.arguments().at(0).toBool()) {
+            qWarning("Eval failed: %s",
+                qPrintable(reply.errorMessage() + reply.arguments().value(1).toString()));
+            return {};
+        }
+        // A string result comes back as JSON itself.
+        QString result = reply.arguments().at(1).toString();
+        if (result.startsWith(u'"'))
+            result = QJsonDocument::fromJson("[" + result.toUtf8() + "]").array().at(0).toString();
+        return result.toUtf8();
+    }
+};
+
+// KWin, through its scripting: a script loaded over D-Bus prints what it finds into KWin's log.
+class KWin : public Compositor
+{
+public:
+    QString name() const override { return QStringLiteral("KWin"); }
+    bool drawsFrames() const override { return true; }
+
+    QList<Shown> windows() override
+    {
+        return fromJson(run(QStringLiteral(
+            "var list = workspace.clientList(); var out = [];"
+            "for (var i = 0; i < list.length; ++i) { var c = list[i];"
+            "  out.push({title: c.caption, pid: c.pid, width: c.bufferGeometry.width,"
+            "    height: c.bufferGeometry.height,"
+            "    parent: c.transientFor ? c.transientFor.caption : '', framed: !c.noBorder,"
+            "    minimized: c.minimized, focused: c.active, stacking: c.stackingOrder}); }"
+            "return JSON.stringify(out);")));
+    }
+
+    void request(const QString &title, const QString &state) override
+    {
+        static const QHash<QString, QString> calls = {{"maximise", "c.setMaximize(true, true)"},
+            {"full screen", "c.fullScreen = true"}, {"minimise", "c.minimized = true"}};
+        run(clientNamed(title) + calls.value(state) + QStringLiteral("; return 'ok';"));
+    }
+
+    void unminimize(const QString &title) override
+    {
+        run(clientNamed(title)
+            + QStringLiteral("c.minimized = false; workspace.activeClient = c; return 'ok';"));
+    }
+
+    void place(const QString &title, const QPoint &to) override
+    {
+        run(clientNamed(title)
+            + QStringLiteral("var g = c.frameGeometry;"
+                             "c.frameGeometry = {x: %1, y: %2, width: g.width, height: g.height};"
+                             "return 'ok';")
+                  .arg(to.x())
+                  .arg(to.y()));
+    }
+
+    bool click(const QString &, const QPoint &) override { return false; }
+
+private:
+    static QString clientNamed(const QString &title)
+    {
+        return QStringLiteral("var c = workspace.clientList().filter(function (c) {"
+                              "  return c.caption === %1 && c.pid === %2; })[0];")
+            .arg(QString::fromUtf8(QJsonDocument(QJsonArray {title}).toJson(QJsonDocument::Compact))
+                     .mid(1)
+                     .chopped(1))
+            .arg(QCoreApplication::applicationPid());
+    }
+
+    // Runs the statements of a function's body, which returns a string.
+    QByteArray run(const QString &body)
+    {
+        const QString marker = QStringLiteral("kestrine-%1 ").arg(++m_runs);
+        QTemporaryFile script(QDir::tempPath() + QStringLiteral("/kestrine-XXXXXX.js"));
+        if (!script.open())
+            return {};
+        script.write(QStringLiteral("print(%1 + (function () { %2 })());\n")
+                         .arg(QString::fromUtf8(
+                                  QJsonDocument(QJsonArray {marker}).toJson(QJsonDocument::Compact))
+                                  .mid(1)
+                                  .chopped(1),
+                             body)
+                         .toUtf8());
+        script.close();
+        QDBusInterface scripting(QStringLiteral("org.kde.KWin"), QStringLiteral("/Scripting"),
+            QStringLiteral("org.kde.kwin.Scripting"));
+        const QString plugin = QStringLiteral("kestrine%1").arg(m_runs);
+        scripting.call(QStringLiteral("loadScript"), script.fileName(), plugin);
+        scripting.call(QStringLiteral("start"));
+        QByteArray answer;
+        QFile log(qEnvironmentVariable("KESTRINE_KWIN_LOG"));
+        const QByteArray prefix = "js: " + marker.toUtf8();
+        QDeadlineTimer deadline(5000);
+        while (answer.isEmpty() && !deadline.hasExpired()) {
+            if (log.open(QIODevice::ReadOnly)) {
+                for (const QByteArray &line : log.readAll().split('\n')) {
+                    if (line.startsWith(prefix))
+                        answer = line.mid(prefix.size());
+                }
+                log.close();
+            }
+            if (answer.isEmpty())
+                QTest::qWait(20);
+        }
+        scripting.call(QStringLiteral("unloadScript"), plugin);
+        return answer;
+    }
+
+    int m_runs = 0;
+};
+
+std::unique_ptr<Compositor> desktopCompositor()
+{
+    const QString desktop = qEnvironmentVariable("KESTRINE_DESKTOP");
+    if (desktop == u"gnome")
+        return std::make_unique<GnomeShell>();
+    if (desktop == u"kwin")
+        return std::make_unique<KWin>();
+    return nullptr;
+}
+
+const QStringList fieldNames = {"txtplscore", "cbomax", "txtkills", "txtdeaths"};
+
+QStringList fieldTexts(const QMainWindow *slayer)
+{
+    QStringList texts;
+    for (const QString &name : fieldNames)
+        texts << slayer->findChild<QLineEdit *>(name)->text();
+    return texts;
+}
+
+QWidget *titleBarOf(const QWidget *window)
+{
+    return window->findChild<QWidget *>(QStringLiteral("titleBar"), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
+class TestDesktop : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void framesDrawnBy();
+    void windows_data();
+    void windows();
+    void rateOneMatch();
+    void clicks_data();
+    void clicks();
+    void stateRequests_data();
+    void stateRequests();
+
+private:
+    QMainWindow *window(const QString &name) const
+    {
+        return qobject_cast<QMainWindow *>(topLevelWindowNamed(name));
+    }
+    std::optional<Shown> shown(const QString &title);
+
+    std::unique_ptr<Compositor> m_compositor;
+    FrmMain *m_main = nullptr;
+};
+
+std::optional<Shown> TestDesktop::shown(const QString &title)
+{
+    for (const Shown &window : m_compositor->windows()) {
+        if (window.title == title)
+            return window;
+    }
+    return std::nullopt;
+}
+
+void TestDesktop::initTestCase()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
+    m_compositor = desktopCompositor();
+    QVERIFY2(m_compositor, "run by tests/sessions/gnome-session.sh or kwin-session.sh");
+    qInfo("the compositor: %s", qPrintable(m_compositor->name()));
+    m_main = new FrmMain;
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main));
+    QTest::mouseClick(findControl(m_main, "CmdSlayer"), Qt::LeftButton);
+    findControl<QAction>(m_main, "mnuabout")->trigger();
+    for (const char *name : {"FrmSlayer", "frmabout"})
+        QVERIFY(QTest::qWaitForWindowExposed(window(QString::fromLatin1(name))));
+    QTRY_COMPARE_WITH_TIMEOUT(m_compositor->windows().size(), 3, 10000);
+    // Side by side, so that a click on one lands on it whatever the compositor's placement.
+    m_compositor->place(QStringLiteral("Kestrine"), QPoint(20, 60));
+    m_compositor->place(QStringLiteral("Slayer"), QPoint(400, 60));
+    m_compositor->place(QStringLiteral("About Kestrine"), QPoint(760, 60));
+}
+
+void TestDesktop::cleanupTestCase()
+{
+    // Exit ends the program with code 0, closing every window.
+    const auto pressExit = [this] {
+        QTest::mouseClick(findControl(m_main, "cmdExit"), Qt::LeftButton);
+    };
+    QCOMPARE(runUntilProgramEnds(m_main, pressExit), 0);
+    delete m_main;
+    QCOMPARE(visibleTopLevelWindows(), QStringList());
+}
+
+// GNOME Shell leaves the frames to the program, which draws its own bar; KWin draws them, and the
+// program draws none.
+void TestDesktop::framesDrawnBy()
+{
+    const bool compositorFrames = m_compositor->drawsFrames();
+    QCOMPARE(programDrawsFrames(), !compositorFrames);
+    QCOMPARE(waylandGlobals().contains(u"zxdg_decoration_manager_v1"), compositorFrames);
+    for (const char *name : {"FrmMain", "FrmSlayer", "frmabout"}) {
+        const QMainWindow *shownWindow = window(QString::fromLatin1(name));
+        QCOMPARE(titleBarOf(shownWindow) != nullptr, !compositorFrames);
+        const std::optional<Shown> seen = shown(shownWindow->windowTitle());
+        QVERIFY(seen);
+        QCOMPARE(seen->framedByCompositor, compositorFrames);
+    }
+}
+
+void TestDesktop::windows_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("parent");
+    QTest::newRow("main") << "FrmMain"
+                          << "Kestrine"
+                          << "";
+    QTest::newRow("Slayer") << "FrmSlayer"
+                            << "Slayer"
+                            << "";
+    QTest::newRow("About") << "frmabout"
+                           << "About Kestrine"
+                           << "Kestrine";
+}
+
+// As the compositor sees them: each window at its own size, the About window belonging to the
+// main window and the Slayer window to none.
+void TestDesktop::windows()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, title);
+    QFETCH(QString, parent);
+    const std::optional<Shown> seen = shown(title);
+    QVERIFY(seen);
+    QCOMPARE(seen->size, window(name)->size());
+    QCOMPARE(seen->parent, parent);
+}
+
+// The road of one request, with a real message box that belongs to the Slayer window.
+void TestDesktop::rateOneMatch()
+{
+    QMainWindow *slayer = window(QStringLiteral("FrmSlayer"));
+    const QStringList numbers = {"20", "25", "22", "3"};
+    for (qsizetype i = 0; i < fieldNames.size(); ++i)
+        QTest::keyClicks(slayer->findChild<QLineEdit *>(fieldNames[i]), numbers[i]);
+
+    std::optional<Shown> box;
+    QString text;
+    auto *timer = new QTimer;
+    timer->setInterval(20);
+    connect(timer, &QTimer::timeout, [&, timer] {
+        auto *shownBox = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!shownBox || !shownBox->windowHandle() || !shownBox->windowHandle()->isExposed())
+            return;
+        box = shown(QStringLiteral("Your rank"));
+        if (!box)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        text = shownBox->text();
+        QTest::mouseClick(shownBox->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    timer->start();
+    QTest::mouseClick(findControl(slayer, "CmdRank"), Qt::LeftButton);
+
+    QVERIFY(box);
+    QCOMPARE(text, QStringLiteral("Your rank is: Level 6 Capt. Keys"));
+    QCOMPARE(box->parent, QStringLiteral("Slayer"));
+    QCOMPARE(fieldTexts(slayer), numbers);
+    QTRY_VERIFY(!shown(QStringLiteral("Your rank")));
+}
+
+void TestDesktop::clicks_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Slayer") << "FrmSlayer"
+                            << "Slayer";
+    QTest::newRow("main") << "FrmMain"
+                          << "Kestrine";
+    QTest::newRow("About") << "frmabout"
+                           << "About Kestrine";
+}
+
+// A real click on a window's heading brings it above every window but those it owns, which the
+// compositor keeps above it, and gives it the keyboard, as the compositor and the program both
+// see it.
+void TestDesktop::clicks()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, title);
+    QMainWindow *clicked = window(name);
+    QWidget *heading = clicked->centralWidget()->findChild<QLabel *>();
+    QVERIFY(heading);
+    const QPoint at = heading->mapTo(clicked, heading->rect().center());
+    if (!m_compositor->click(title, at))
+        QSKIP("this compositor takes no clicks from the test");
+    QTRY_VERIFY_WITH_TIMEOUT(shown(title) && shown(title)->focused, 5000);
+    QTRY_COMPARE(QGuiApplication::focusWindow(), clicked->windowHandle());
+    const QList<Shown> all = m_compositor->windows();
+    const auto clickedOne
+        = std::find_if(all.begin(), all.end(), [&](const Shown &w) { return w.title == title; });
+    QStringList above;
+    for (const Shown &other : all) {
+        if (other.stacking > clickedOne->stacking)
+            above << other.title + (other.parent == title ? " (its own)" : "");
+    }
+    above.removeIf([](const QString &other) { return other.endsWith(u" (its own)"); });
+    QCOMPARE(above, QStringList());
+}
+
+void TestDesktop::stateRequests_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("state");
+    const QList<std::pair<const char *, const char *>> windows
+        = {{"FrmMain", "Kestrine"}, {"FrmSlayer", "Slayer"}, {"frmabout", "About Kestrine"}};
+    for (const auto &[name, title] : windows) {
+        for (const char *state : {"maximise", "full screen", "minimise"})
+            QTest::addRow("%s %s", name, state) << name << title << state;
+    }
+}
+
+// Asked by the compositor: the program goes on, with the window at its own size as the
+// compositor shows it and the program draws it, and the texts that the user typed.
+void TestDesktop::stateRequests()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, title);
+    QFETCH(QString, state);
+    QMainWindow *target = window(name);
+    QMainWindow *slayer = window(QStringLiteral("FrmSlayer"));
+    const QSize size = target->size();
+    const QStringList texts = fieldTexts(slayer);
+
+    m_compositor->request(title, state);
+    QTest::qWait(500);
+    if (state == u"minimise") {
+        QTRY_VERIFY(shown(title) && shown(title)->minimized);
+        m_compositor->unminimize(title);
+        QTRY_VERIFY(shown(title) && !shown(title)->minimized);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(shown(title)->size, size, 5000);
+    QVERIFY(target->isVisible());
+    QCOMPARE(target->size(), size);
+    QCOMPARE(target->windowHandle()->windowStates(), Qt::WindowNoState);
+    QCOMPARE(fieldTexts(slayer), texts);
+    QCOMPARE(visibleTopLevelWindows(), QStringList({"FrmMain", "FrmSlayer", "frmabout"}));
+}
+
+KESTRINE_TEST_MAIN(TestDesktop)
+#include "tst_desktop.moc"

@@ -7,9 +7,10 @@ set -euo pipefail
 packages=()
 for task in "$@"; do
     case $task in
-    # libxkbcommon-dev only quiets Qt's CMake files, which look for it and say so when it is missing.
+    # libxkbcommon-dev only quiets Qt's CMake files, which look for it and say so when it is missing;
+    # plasma-wayland-protocols describes KWin's fake input, which make desktop-check clicks with.
     build) packages+=(g++ cmake ninja-build qt6-base-dev pkg-config libwayland-dev
-        libxcb1-dev libxkbcommon-dev fonts-dejavu-core) ;;
+        libxcb1-dev libxkbcommon-dev fonts-dejavu-core plasma-wayland-protocols) ;;
     test) packages+=(desktop-file-utils appstream dpkg-dev xvfb xauth openbox x11-utils
         dbus-daemon at-spi2-core python3-pyatspi qt6-gtk-platformtheme fonts-noto-core weston qt6-wayland
         orca speech-dispatcher speech-dispatcher-audio-plugins xdotool) ;;

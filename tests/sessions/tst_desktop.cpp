@@ -13,6 +13,11 @@
 #include <QTemporaryFile>
 #include <QWindow>
 
+#include <fake-input-client-protocol.h>
+#include <linux/input-event-codes.h>
+#include <wayland-client.h>
+
+#include <algorithm>
 #include <memory>
 
 // The program as a native Wayland client of a desktop's own compositor: GNOME Shell
@@ -28,6 +33,7 @@ struct Shown
 {
     QString title;
     QSize size; // the client's surface, without any frame the compositor draws
+    QPoint position; // the top left corner of the window and its frame on the screen
     QString parent;
     bool framedByCompositor = false;
     bool minimized = false;
@@ -60,8 +66,9 @@ QList<Shown> fromJson(const QByteArray &json)
             continue;
         shown.append({window[u"title"].toString(),
             QSize(window[u"width"].toInt(), window[u"height"].toInt()),
-            window[u"parent"].toString(), window[u"framed"].toBool(), window[u"minimized"].toBool(),
-            window[u"focused"].toBool(), window[u"stacking"].toInt()});
+            QPoint(window[u"x"].toInt(), window[u"y"].toInt()), window[u"parent"].toString(),
+            window[u"framed"].toBool(), window[u"minimized"].toBool(), window[u"focused"].toBool(),
+            window[u"stacking"].toInt()});
     }
     return shown;
 }
@@ -80,6 +87,7 @@ public:
             "const stack = global.display.sort_windows_by_stacking(all);"
             "JSON.stringify(all.map(w => ({title: w.get_title(), pid: w.get_pid(),"
             "  width: w.get_buffer_rect().width, height: w.get_buffer_rect().height,"
+            "  x: w.get_frame_rect().x, y: w.get_frame_rect().y,"
             "  parent: w.get_transient_for() ? w.get_transient_for().get_title() : '',"
             "  framed: w.get_frame_rect().height > w.get_buffer_rect().height,"
             "  minimized: w.minimized, focused: w.has_focus(), stacking: stack.indexOf(w)})))")));
@@ -176,6 +184,62 @@ private:
     }
 };
 
+// KWin's fake input, over a Wayland connection of the test's own, which KWin lets a client use
+// where KWIN_WAYLAND_NO_PERMISSION_CHECKS is set (kwin-session.sh).
+class FakeInput
+{
+public:
+    FakeInput()
+        : m_display(wl_display_connect(nullptr))
+    {
+        if (!m_display)
+            return;
+        static const wl_registry_listener listener
+            = {[](void *data, wl_registry *registry, uint32_t name, const char *interface,
+                   uint32_t version) {
+                   if (qstrcmp(interface, org_kde_kwin_fake_input_interface.name) == 0) {
+                       static_cast<FakeInput *>(data)->m_input
+                           = static_cast<org_kde_kwin_fake_input *>(wl_registry_bind(registry, name,
+                               &org_kde_kwin_fake_input_interface, std::min(version, 4u)));
+                   }
+               },
+                [](void *, wl_registry *, uint32_t) {
+                }};
+        wl_registry *registry = wl_display_get_registry(m_display);
+        wl_registry_add_listener(registry, &listener, this);
+        wl_display_roundtrip(m_display);
+        wl_registry_destroy(registry);
+        if (m_input) {
+            org_kde_kwin_fake_input_authenticate(m_input, "tst_desktop", "clicks the windows");
+            wl_display_roundtrip(m_display);
+        }
+    }
+    ~FakeInput()
+    {
+        if (m_input)
+            org_kde_kwin_fake_input_destroy(m_input);
+        if (m_display)
+            wl_display_disconnect(m_display);
+    }
+    FakeInput(const FakeInput &) = delete;
+    FakeInput &operator=(const FakeInput &) = delete;
+
+    bool click(const QPoint &at)
+    {
+        if (!m_input)
+            return false;
+        org_kde_kwin_fake_input_pointer_motion_absolute(
+            m_input, wl_fixed_from_int(at.x()), wl_fixed_from_int(at.y()));
+        org_kde_kwin_fake_input_button(m_input, BTN_LEFT, WL_POINTER_BUTTON_STATE_PRESSED);
+        org_kde_kwin_fake_input_button(m_input, BTN_LEFT, WL_POINTER_BUTTON_STATE_RELEASED);
+        return wl_display_roundtrip(m_display) >= 0;
+    }
+
+private:
+    wl_display *m_display;
+    org_kde_kwin_fake_input *m_input = nullptr;
+};
+
 // KWin, through its scripting: a script loaded over D-Bus prints what it finds into KWin's log.
 class KWin : public Compositor
 {
@@ -189,7 +253,7 @@ public:
             "var list = workspace.clientList(); var out = [];"
             "for (var i = 0; i < list.length; ++i) { var c = list[i];"
             "  out.push({title: c.caption, pid: c.pid, width: c.bufferGeometry.width,"
-            "    height: c.bufferGeometry.height,"
+            "    height: c.bufferGeometry.height, x: c.frameGeometry.x, y: c.frameGeometry.y,"
             "    parent: c.transientFor ? c.transientFor.caption : '', framed: !c.noBorder,"
             "    minimized: c.minimized, focused: c.active, stacking: c.stackingOrder}); }"
             "return JSON.stringify(out);")));
@@ -218,7 +282,17 @@ public:
                   .arg(to.y()));
     }
 
-    bool click(const QString &, const QPoint &) override { return false; }
+    bool click(const QString &title, const QPoint &at) override
+    {
+        const QJsonArray origin
+            = QJsonDocument::fromJson(run(clientNamed(title)
+                                          + QStringLiteral("var g = c.bufferGeometry;"
+                                                           "return JSON.stringify([g.x, g.y]);")))
+                  .array();
+        if (origin.size() != 2)
+            return false;
+        return m_fakeInput.click(QPoint(origin[0].toInt(), origin[1].toInt()) + at);
+    }
 
 private:
     static QString clientNamed(const QString &title)
@@ -271,6 +345,7 @@ private:
     }
 
     int m_runs = 0;
+    FakeInput m_fakeInput;
 };
 
 std::unique_ptr<Compositor> desktopCompositor()
@@ -350,10 +425,27 @@ void TestDesktop::initTestCase()
     for (const char *name : {"FrmSlayer", "frmabout"})
         QVERIFY(QTest::qWaitForWindowExposed(window(QString::fromLatin1(name))));
     QTRY_COMPARE_WITH_TIMEOUT(m_compositor->windows().size(), 3, 10000);
-    // Side by side, so that a click on one lands on it whatever the compositor's placement.
-    m_compositor->place(QStringLiteral("Kestrine"), QPoint(20, 60));
-    m_compositor->place(QStringLiteral("Slayer"), QPoint(400, 60));
-    m_compositor->place(QStringLiteral("About Kestrine"), QPoint(760, 60));
+    // Side by side, so that a click on one lands on it whatever the compositor's placement. A
+    // compositor may still place a window that it has just mapped, over the test's move; the
+    // move is made again until it holds.
+    const QList<std::pair<QString, QPoint>> places = {{"Kestrine", QPoint(20, 60)},
+        {"Slayer", QPoint(400, 60)}, {"About Kestrine", QPoint(760, 60)}};
+    const auto placed = [&] {
+        QStringList misplaced;
+        for (const auto &[title, to] : places) {
+            const std::optional<Shown> seen = shown(title);
+            if (!seen || seen->position != to) {
+                misplaced << title;
+                m_compositor->place(title, to);
+            }
+        }
+        return misplaced;
+    };
+    QDeadlineTimer deadline(10000);
+    QStringList misplaced;
+    while (!(misplaced = placed()).isEmpty() && !deadline.hasExpired())
+        QTest::qWait(100);
+    QCOMPARE(misplaced, QStringList());
 }
 
 void TestDesktop::cleanupTestCase()
@@ -469,9 +561,15 @@ void TestDesktop::clicks()
     QWidget *heading = clicked->centralWidget()->findChild<QLabel *>();
     QVERIFY(heading);
     const QPoint at = heading->mapTo(clicked, heading->rect().center());
-    if (!m_compositor->click(title, at))
-        QSKIP("this compositor takes no clicks from the test");
-    QTRY_VERIFY_WITH_TIMEOUT(shown(title) && shown(title)->focused, 5000);
+    QVERIFY2(m_compositor->click(title, at), "the compositor took no click");
+    const auto focused = [this] {
+        for (const Shown &other : m_compositor->windows()) {
+            if (other.focused)
+                return other.title;
+        }
+        return QString();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(focused(), title, 5000);
     QTRY_COMPARE(QGuiApplication::focusWindow(), clicked->windowHandle());
     const QList<Shown> all = m_compositor->windows();
     const auto clickedOne

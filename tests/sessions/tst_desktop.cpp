@@ -250,7 +250,7 @@ public:
     QList<Shown> windows() override
     {
         return fromJson(run(QStringLiteral(
-            "var list = workspace.clientList(); var out = [];"
+            "var list = windows(); var out = [];"
             "for (var i = 0; i < list.length; ++i) { var c = list[i];"
             "  out.push({title: c.caption, pid: c.pid, width: c.bufferGeometry.width,"
             "    height: c.bufferGeometry.height, x: c.frameGeometry.x, y: c.frameGeometry.y,"
@@ -269,7 +269,10 @@ public:
     void unminimize(const QString &title) override
     {
         run(clientNamed(title)
-            + QStringLiteral("c.minimized = false; workspace.activeClient = c; return 'ok';"));
+            + QStringLiteral("c.minimized = false;"
+                             "if ('activeWindow' in workspace) workspace.activeWindow = c;"
+                             "else workspace.activeClient = c;"
+                             "return 'ok';"));
     }
 
     void place(const QString &title, const QPoint &to) override
@@ -297,7 +300,7 @@ public:
 private:
     static QString clientNamed(const QString &title)
     {
-        return QStringLiteral("var c = workspace.clientList().filter(function (c) {"
+        return QStringLiteral("var c = windows().filter(function (c) {"
                               "  return c.caption === %1 && c.pid === %2; })[0];")
             .arg(QString::fromUtf8(QJsonDocument(QJsonArray {title}).toJson(QJsonDocument::Compact))
                      .mid(1)
@@ -312,7 +315,10 @@ private:
         QTemporaryFile script(QDir::tempPath() + QStringLiteral("/kestrine-XXXXXX.js"));
         if (!script.open())
             return {};
-        script.write(QStringLiteral("print(%1 + (function () { %2 })());\n")
+        // KWin 6 lists the windows by windowList(), KWin 5 by clientList().
+        script.write(QStringLiteral("function windows() { return workspace.windowList ?"
+                                    " workspace.windowList() : workspace.clientList(); }\n"
+                                    "print(%1 + (function () { %2 })());\n")
                          .arg(QString::fromUtf8(
                                   QJsonDocument(QJsonArray {marker}).toJson(QJsonDocument::Compact))
                                   .mid(1)

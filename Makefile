@@ -8,7 +8,7 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 BENCH_RUNS ?= 30
 
-.PHONY: run check test package package-check reproducible sanitize fuzz bench trixie-check build format clean
+.PHONY: run check test desktop-check package package-check reproducible sanitize fuzz bench trixie-check build format clean
 
 # The program alone: none of the tests is built first.
 run: build/build.ninja
@@ -22,6 +22,12 @@ check: build
 test: build
 	@scripts/install-deps.sh test
 	scripts/run-tests.sh default $(JOBS)
+
+# The program as a native Wayland client of GNOME Shell and of KWin, each headless in a session
+# of its own, as make test runs it under weston (tests/sessions/tst_desktop.cpp).
+desktop-check: build
+	@scripts/install-deps.sh test desktop
+	ctest --preset desktop --parallel 2
 
 # A .deb of the program for this Debian release, for apt-get install ./build-package/kestrine_*.deb:
 # a Release build of its own in build-package/ with Debian's hardening flags. The last commit's

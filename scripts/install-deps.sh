@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
 # Installs through apt-get what Kestrine needs for the given tasks and this machine lacks.
 # Quiet and quick when everything is there already.
-# Usage: scripts/install-deps.sh build|test|package|fuzz|bench ...
+# Usage: scripts/install-deps.sh build|test|desktop|package|fuzz|bench ...
 set -euo pipefail
 
 packages=()
 for task in "$@"; do
     case $task in
-    # libxkbcommon-dev only quiets Qt's CMake files, which look for it and say so when it is missing.
+    # libxkbcommon-dev only quiets Qt's CMake files, which look for it and say so when it is missing;
+    # plasma-wayland-protocols describes KWin's fake input, which make desktop-check clicks with.
     build) packages+=(g++ cmake ninja-build qt6-base-dev pkg-config libwayland-dev
-        libxcb1-dev libxkbcommon-dev fonts-dejavu-core) ;;
+        libxcb1-dev libxkbcommon-dev fonts-dejavu-core plasma-wayland-protocols) ;;
     test) packages+=(desktop-file-utils appstream dpkg-dev xvfb xauth openbox x11-utils
         dbus-daemon at-spi2-core python3-pyatspi qt6-gtk-platformtheme fonts-noto-core weston qt6-wayland
         orca speech-dispatcher speech-dispatcher-audio-plugins xdotool) ;;
+    # GNOME Shell and KWin as headless compositors, with KWin's Breeze frames and gdbus to talk
+    # to the shell.
+    desktop) packages+=(gnome-shell kwin-wayland kwin-style-breeze dbus-daemon libglib2.0-bin
+        qt6-wayland) ;;
     package) packages+=(dpkg-dev file lintian devscripts git) ;;
     # The unversioned names follow the release's default clang, so they exist on every release.
     fuzz) packages+=(clang libclang-rt-dev) ;;

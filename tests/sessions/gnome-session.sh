@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Runs a command as a native Wayland client of a GNOME Shell of its own: headless, on one virtual
+# monitor, in a private XDG_RUNTIME_DIR and home, with a system bus and a session bus of its own
+# and nothing of the caller's session. --unsafe-mode opens the shell's Eval to the command, which
+# asks the compositor about the windows through it. The shell is ended through Eval, as it crashes
+# on SIGTERM. Exits 77, which CTest counts as skipped, where GNOME Shell or Qt's Wayland platform
+# is not installed.
+# Usage: tests/sessions/gnome-session.sh COMMAND [ARGS...]
+set -euo pipefail
+
+qt_plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
+if ! command -v gnome-shell >/dev/null || ! command -v dbus-daemon >/dev/null \
+    || [[ ! -e $qt_plugins/platforms/libqwayland-generic.so ]]; then
+    echo "SKIP: gnome-shell, dbus-daemon or qt6-wayland is not installed (make desktop-check installs them)"
+    exit 77
+fi
+
+session=$(mktemp -d)
+chmod 700 "$session"
+shell_pid=
+cleanup() {
+    if [[ -n $shell_pid ]] && kill -0 "$shell_pid" 2>/dev/null; then
+        gdbus call --session -d org.gnome.Shell -o /org/gnome/Shell -m org.gnome.Shell.Eval \
+            'global.context.terminate()' >/dev/null 2>&1 || true
+        for _ in $(seq 100); do kill -0 "$shell_pid" 2>/dev/null || break; sleep 0.1; done
+    fi
+    kill $(jobs -p) 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$session"
+}
+trap cleanup EXIT
+
+unset DISPLAY WAYLAND_DISPLAY WAYLAND_SOCKET XAUTHORITY DBUS_SESSION_BUS_ADDRESS \
+    QT_QPA_PLATFORMTHEME QT_WAYLAND_DECORATION QT_WAYLAND_DISABLE_WINDOWDECORATION \
+    QT_WAYLAND_SHELL_INTEGRATION
+export XDG_RUNTIME_DIR=$session HOME=$session/home
+export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
+mkdir -p "$HOME"
+
+# The shell wants a system bus; one that lets everyone do everything stands in for the machine's.
+cat >"$session/system.conf" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>system</type>
+  <listen>unix:path=$session/system_bus</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow user="*"/><allow own="*"/>
+    <allow send_type="method_call"/><allow send_type="signal"/>
+    <allow send_requested_reply="true" send_type="method_return"/>
+    <allow send_requested_reply="true" send_type="error"/>
+    <allow receive_type="method_call"/><allow receive_type="method_return"/>
+    <allow receive_type="error"/><allow receive_type="signal"/>
+  </policy>
+</busconfig>
+CONF
+dbus-daemon --config-file="$session/system.conf" --nofork --nopidfile 2>/dev/null &
+dbus-daemon --session --nofork --nopidfile --address="unix:path=$session/session_bus" 2>/dev/null &
+export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$session/system_bus
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$session/session_bus
+for _ in $(seq 100); do [[ -S $session/system_bus && -S $session/session_bus ]] && break; sleep 0.05; done
+
+export XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME
+socket=wayland-kestrine
+gnome-shell --headless --wayland --no-x11 --unsafe-mode --virtual-monitor 1280x800 \
+    --wayland-display=$socket >"$session/shell.log" 2>&1 &
+shell_pid=$!
+eval_js() {
+    gdbus call --session -d org.gnome.Shell -o /org/gnome/Shell -m org.gnome.Shell.Eval "$1" 2>/dev/null
+}
+# Up once the shell answers Eval; then the desktop, not the overview it starts in.
+for _ in $(seq 300); do
+    [[ -S $session/$socket ]] && eval_js '1' | grep -q true && break
+    sleep 0.1
+done
+eval_js 'Main.overview.hide(); Main.messageTray.bannerBlocked = true' | grep -q true \
+    || { echo "GNOME Shell did not start:"; tail -20 "$session/shell.log"; exit 1; }
+for _ in $(seq 100); do
+    eval_js 'Main.overview.animationInProgress || Main.overview.visible' | grep -q "'false'" && break
+    sleep 0.1
+done
+
+export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland KESTRINE_DESKTOP=gnome
+status=0
+"$@" || status=$?
+if ((status != 0)); then
+    echo "--- GNOME Shell:"
+    grep -v -E 'Message:|^$' "$session/shell.log" | tail -20
+fi
+exit $status

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Runs a command as a native Wayland client of a KWin of its own: the virtual backend, in a private
+# XDG_RUNTIME_DIR and home and a D-Bus session of its own, with nothing of the caller's session.
+# KWin's output, where the scripts that the command loads over D-Bus print what they find, goes
+# to the file named by KESTRINE_KWIN_LOG. Where the container refuses the binary's file
+# capability, a copy without it runs. Exits 77, which CTest counts as skipped, where KWin, its
+# Breeze frames or Qt's Wayland platform is not installed.
+# Usage: tests/sessions/kwin-session.sh COMMAND [ARGS...]
+set -euo pipefail
+
+qt_plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
+if ! command -v kwin_wayland >/dev/null || ! command -v dbus-run-session >/dev/null \
+    || ! dpkg-query -W -f='${db:Status-Status}' kwin-style-breeze 2>/dev/null | grep -q '^installed' \
+    || [[ ! -e $qt_plugins/platforms/libqwayland-generic.so ]]; then
+    echo "SKIP: kwin-wayland, kwin-style-breeze, dbus-daemon or qt6-wayland is not installed (make desktop-check installs them)"
+    exit 77
+fi
+
+if [[ -z ${KESTRINE_IN_SESSION:-} ]]; then
+    export KESTRINE_IN_SESSION=1
+    exec dbus-run-session -- bash "$0" "$@"
+fi
+
+session=$(mktemp -d)
+chmod 700 "$session"
+cleanup() {
+    kill $(jobs -p) 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$session"
+}
+trap cleanup EXIT
+
+unset DISPLAY WAYLAND_DISPLAY WAYLAND_SOCKET XAUTHORITY QT_QPA_PLATFORMTHEME \
+    QT_WAYLAND_DECORATION QT_WAYLAND_DISABLE_WINDOWDECORATION QT_WAYLAND_SHELL_INTEGRATION
+export XDG_RUNTIME_DIR=$session HOME=$session/home
+export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
+mkdir -p "$HOME"
+export XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=KDE
+
+kwin=$(command -v kwin_wayland)
+if ! "$kwin" --version >/dev/null 2>&1; then
+    cp "$kwin" "$session/kwin_wayland"
+    kwin=$session/kwin_wayland
+fi
+socket=wayland-kestrine
+export KESTRINE_KWIN_LOG=$session/kwin.log
+KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 "$kwin" --virtual --width 1280 --height 800 \
+    --socket $socket --no-lockscreen --no-global-shortcuts >"$KESTRINE_KWIN_LOG" 2>&1 &
+kwin_pid=$!
+for _ in $(seq 300); do
+    [[ -S $session/$socket ]] && gdbus call --session -d org.kde.KWin -o /Scripting \
+        -m org.freedesktop.DBus.Peer.Ping >/dev/null 2>&1 && break
+    kill -0 $kwin_pid 2>/dev/null || break
+    sleep 0.1
+done
+[[ -S $session/$socket ]] || { echo "KWin did not start:"; tail -20 "$KESTRINE_KWIN_LOG"; exit 1; }
+
+export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland KESTRINE_DESKTOP=kwin
+status=0
+"$@" || status=$?
+if ((status != 0)); then
+    echo "--- KWin:"
+    grep -v '^js: kestrine' "$KESTRINE_KWIN_LOG" | tail -20
+fi
+exit $status

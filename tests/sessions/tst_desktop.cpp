@@ -1,0 +1,633 @@
+#include "frmmain.h"
+#include "waylandframe.h"
+#include "windowtesting.h"
+
+#include <QDBusConnection>
+#include <QDBusInterface>
+#include <QDBusReply>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QTemporaryFile>
+#include <QWindow>
+
+#include <fake-input-client-protocol.h>
+#include <linux/input-event-codes.h>
+#include <wayland-client.h>
+
+#include <algorithm>
+#include <memory>
+
+// The program as a native Wayland client of a desktop's own compositor: GNOME Shell
+// (tests/sessions/gnome-session.sh) or KDE's KWin (kwin-session.sh). What the user meets is asked
+// of the compositor itself: who draws the frames, each window's size and parent, which window is
+// on top and has the keyboard after a real click, and where a window ends after the compositor
+// asks for maximise, full screen or minimise.
+
+namespace {
+
+// A window of this process as the compositor sees it.
+struct Shown
+{
+    QString title;
+    QSize size; // the client's surface, without any frame the compositor draws
+    QPoint position; // the top left corner of the window and its frame on the screen
+    QString parent;
+    bool framedByCompositor = false;
+    bool minimized = false;
+    bool focused = false;
+    int stacking = 0; // higher is nearer the top
+};
+
+class Compositor
+{
+public:
+    virtual ~Compositor() = default;
+    virtual QString name() const = 0;
+    virtual bool drawsFrames() const = 0;
+    // Every window of this process, in no order.
+    virtual QList<Shown> windows() = 0;
+    virtual void request(const QString &title, const QString &state) = 0;
+    virtual void unminimize(const QString &title) = 0;
+    // Moves the window, as the user may drag it, so that its top left corner is at `to`.
+    virtual void place(const QString &title, const QPoint &to) = 0;
+    // A real left click of the compositor's pointer, at a point of the window's surface.
+    virtual bool click(const QString &title, const QPoint &at) = 0;
+};
+
+QList<Shown> fromJson(const QByteArray &json)
+{
+    QList<Shown> shown;
+    for (const QJsonValue value : QJsonDocument::fromJson(json).array()) {
+        const QJsonObject window = value.toObject();
+        if (window[u"pid"].toInt() != QCoreApplication::applicationPid())
+            continue;
+        shown.append({window[u"title"].toString(),
+            QSize(window[u"width"].toInt(), window[u"height"].toInt()),
+            QPoint(window[u"x"].toInt(), window[u"y"].toInt()), window[u"parent"].toString(),
+            window[u"framed"].toBool(), window[u"minimized"].toBool(), window[u"focused"].toBool(),
+            window[u"stacking"].toInt()});
+    }
+    return shown;
+}
+
+// GNOME Shell, through the Eval that --unsafe-mode opens.
+class GnomeShell : public Compositor
+{
+public:
+    QString name() const override { return QStringLiteral("GNOME Shell"); }
+    bool drawsFrames() const override { return false; }
+
+    QList<Shown> windows() override
+    {
+        return fromJson(eval(QStringLiteral(
+            "const all = global.display.list_all_windows();"
+            "const stack = global.display.sort_windows_by_stacking(all);"
+            "JSON.stringify(all.map(w => ({title: w.get_title(), pid: w.get_pid(),"
+            "  width: w.get_buffer_rect().width, height: w.get_buffer_rect().height,"
+            "  x: w.get_frame_rect().x, y: w.get_frame_rect().y,"
+            "  parent: w.get_transient_for() ? w.get_transient_for().get_title() : '',"
+            "  framed: w.get_frame_rect().height > w.get_buffer_rect().height,"
+            "  minimized: w.minimized, focused: w.has_focus(), stacking: stack.indexOf(w)})))")));
+    }
+
+    void request(const QString &title, const QString &state) override
+    {
+        static const QHash<QString, QString> calls
+            = {{"maximise", "w.maximize(imports.gi.Meta.MaximizeFlags.BOTH)"},
+                {"full screen", "w.make_fullscreen()"}, {"minimise", "w.minimize()"}};
+        eval(windowNamed(title) + calls.value(state) + QStringLiteral("; 'ok'"));
+    }
+
+    void unminimize(const QString &title) override
+    {
+        eval(windowNamed(title)
+            + QStringLiteral("w.unminimize(); w.activate(global.get_current_time()); 'ok'"));
+    }
+
+    void place(const QString &title, const QPoint &to) override
+    {
+        eval(windowNamed(title)
+            + QStringLiteral("w.move_frame(true, %1, %2); 'ok'").arg(to.x()).arg(to.y()));
+    }
+
+    bool click(const QString &title, const QPoint &at) override
+    {
+        // A virtual pointer of the shell's own seat, kept for the whole test. Like the shell's
+        // virtual keyboard it drops events while it is new: a click where the pointer starts, in
+        // the middle of the screen below the windows as the test places them, takes the loss,
+        // and the pointer is moved until the shell has it where the click goes before it is
+        // pressed.
+        const QString pointer = QStringLiteral(
+            "const Clutter = imports.gi.Clutter;"
+            "const now = () => imports.gi.GLib.get_monotonic_time();"
+            "if (!global.kestrinePointer) {"
+            "  global.kestrinePointer = Clutter.get_default_backend().get_default_seat()"
+            "    .create_virtual_device(Clutter.InputDeviceType.POINTER_DEVICE);"
+            "  for (const state of [Clutter.ButtonState.PRESSED, Clutter.ButtonState.RELEASED])"
+            "    global.kestrinePointer.notify_button(now(), Clutter.BUTTON_PRIMARY, state);"
+            "}"
+            "const p = global.kestrinePointer;");
+        const QString target = windowNamed(title) + pointer
+            + QStringLiteral("const r = w.get_buffer_rect(); const x = r.x + %1, y = r.y + %2;")
+                  .arg(at.x())
+                  .arg(at.y());
+        QDeadlineTimer deadline(5000);
+        while (
+            eval(target
+                + QStringLiteral("const [px, py] = global.get_pointer();"
+                                 "if (px !== x || py !== y) p.notify_absolute_motion(now(), x, y);"
+                                 "px === x && py === y ? 'there' : 'moving'"))
+            != "there") {
+            if (deadline.hasExpired())
+                return false;
+            QTest::qWait(50);
+        }
+        return eval(target
+                   + QStringLiteral("p.notify_button(now(), Clutter.BUTTON_PRIMARY,"
+                                    "  Clutter.ButtonState.PRESSED);"
+                                    "p.notify_button(now(), Clutter.BUTTON_PRIMARY,"
+                                    "  Clutter.ButtonState.RELEASED);"
+                                    "'clicked'"))
+            == "clicked";
+    }
+
+private:
+    static QString windowNamed(const QString &title)
+    {
+        return QStringLiteral("const w = global.display.list_all_windows().find(w => "
+                              "w.get_title() === %1 && w.get_pid() === %2);")
+            .arg(QString::fromUtf8(QJsonDocument(QJsonArray {title}).toJson(QJsonDocument::Compact))
+                     .mid(1)
+                     .chopped(1))
+            .arg(QCoreApplication::applicationPid());
+    }
+
+    QByteArray eval(const QString &script)
+    {
+        QDBusInterface shell(QStringLiteral("org.gnome.Shell"), QStringLiteral("/org/gnome/Shell"),
+            QStringLiteral("org.gnome.Shell"));
+        const QDBusMessage reply = shell.call(QStringLiteral("Eval"), script);
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 2
+            || !reply.arguments().at(0).toBool()) {
+            qWarning("Eval failed: %s",
+                qPrintable(reply.errorMessage() + reply.arguments().value(1).toString()));
+            return {};
+        }
+        // A string result comes back as JSON itself.
+        QString result = reply.arguments().at(1).toString();
+        if (result.startsWith(u'"'))
+            result = QJsonDocument::fromJson("[" + result.toUtf8() + "]").array().at(0).toString();
+        return result.toUtf8();
+    }
+};
+
+// KWin's fake input, over a Wayland connection of the test's own, which KWin lets a client use
+// where KWIN_WAYLAND_NO_PERMISSION_CHECKS is set (kwin-session.sh).
+class FakeInput
+{
+public:
+    FakeInput()
+        : m_display(wl_display_connect(nullptr))
+    {
+        if (!m_display)
+            return;
+        static const wl_registry_listener listener
+            = {[](void *data, wl_registry *registry, uint32_t name, const char *interface,
+                   uint32_t version) {
+                   if (qstrcmp(interface, org_kde_kwin_fake_input_interface.name) == 0) {
+                       static_cast<FakeInput *>(data)->m_input
+                           = static_cast<org_kde_kwin_fake_input *>(wl_registry_bind(registry, name,
+                               &org_kde_kwin_fake_input_interface, std::min(version, 4u)));
+                   }
+               },
+                [](void *, wl_registry *, uint32_t) {
+                }};
+        wl_registry *registry = wl_display_get_registry(m_display);
+        wl_registry_add_listener(registry, &listener, this);
+        wl_display_roundtrip(m_display);
+        wl_registry_destroy(registry);
+        if (m_input) {
+            org_kde_kwin_fake_input_authenticate(m_input, "tst_desktop", "clicks the windows");
+            wl_display_roundtrip(m_display);
+        }
+    }
+    ~FakeInput()
+    {
+        if (m_input)
+            org_kde_kwin_fake_input_destroy(m_input);
+        if (m_display)
+            wl_display_disconnect(m_display);
+    }
+    FakeInput(const FakeInput &) = delete;
+    FakeInput &operator=(const FakeInput &) = delete;
+
+    bool click(const QPoint &at)
+    {
+        if (!m_input)
+            return false;
+        org_kde_kwin_fake_input_pointer_motion_absolute(
+            m_input, wl_fixed_from_int(at.x()), wl_fixed_from_int(at.y()));
+        org_kde_kwin_fake_input_button(m_input, BTN_LEFT, WL_POINTER_BUTTON_STATE_PRESSED);
+        org_kde_kwin_fake_input_button(m_input, BTN_LEFT, WL_POINTER_BUTTON_STATE_RELEASED);
+        return wl_display_roundtrip(m_display) >= 0;
+    }
+
+private:
+    wl_display *m_display;
+    org_kde_kwin_fake_input *m_input = nullptr;
+};
+
+// KWin, through its scripting: a script loaded over D-Bus prints what it finds into KWin's log.
+class KWin : public Compositor
+{
+public:
+    QString name() const override { return QStringLiteral("KWin"); }
+    bool drawsFrames() const override { return true; }
+
+    QList<Shown> windows() override
+    {
+        return fromJson(run(QStringLiteral(
+            "var list = windows(); var out = [];"
+            "for (var i = 0; i < list.length; ++i) { var c = list[i];"
+            "  out.push({title: c.caption, pid: c.pid, width: c.bufferGeometry.width,"
+            "    height: c.bufferGeometry.height, x: c.frameGeometry.x, y: c.frameGeometry.y,"
+            "    parent: c.transientFor ? c.transientFor.caption : '', framed: !c.noBorder,"
+            "    minimized: c.minimized, focused: c.active, stacking: c.stackingOrder}); }"
+            "return JSON.stringify(out);")));
+    }
+
+    void request(const QString &title, const QString &state) override
+    {
+        static const QHash<QString, QString> calls = {{"maximise", "c.setMaximize(true, true)"},
+            {"full screen", "c.fullScreen = true"}, {"minimise", "c.minimized = true"}};
+        run(clientNamed(title) + calls.value(state) + QStringLiteral("; return 'ok';"));
+    }
+
+    void unminimize(const QString &title) override
+    {
+        run(clientNamed(title)
+            + QStringLiteral("c.minimized = false;"
+                             "if ('activeWindow' in workspace) workspace.activeWindow = c;"
+                             "else workspace.activeClient = c;"
+                             "return 'ok';"));
+    }
+
+    void place(const QString &title, const QPoint &to) override
+    {
+        run(clientNamed(title)
+            + QStringLiteral("var g = c.frameGeometry;"
+                             "c.frameGeometry = {x: %1, y: %2, width: g.width, height: g.height};"
+                             "return 'ok';")
+                  .arg(to.x())
+                  .arg(to.y()));
+    }
+
+    bool click(const QString &title, const QPoint &at) override
+    {
+        const QJsonArray origin
+            = QJsonDocument::fromJson(run(clientNamed(title)
+                                          + QStringLiteral("var g = c.bufferGeometry;"
+                                                           "return JSON.stringify([g.x, g.y]);")))
+                  .array();
+        if (origin.size() != 2)
+            return false;
+        return m_fakeInput.click(QPoint(origin[0].toInt(), origin[1].toInt()) + at);
+    }
+
+private:
+    static QString clientNamed(const QString &title)
+    {
+        return QStringLiteral("var c = windows().filter(function (c) {"
+                              "  return c.caption === %1 && c.pid === %2; })[0];")
+            .arg(QString::fromUtf8(QJsonDocument(QJsonArray {title}).toJson(QJsonDocument::Compact))
+                     .mid(1)
+                     .chopped(1))
+            .arg(QCoreApplication::applicationPid());
+    }
+
+    // Runs the statements of a function's body, which returns a string.
+    QByteArray run(const QString &body)
+    {
+        const QString marker = QStringLiteral("kestrine-%1 ").arg(++m_runs);
+        QTemporaryFile script(QDir::tempPath() + QStringLiteral("/kestrine-XXXXXX.js"));
+        if (!script.open())
+            return {};
+        // KWin 6 lists the windows by windowList(), KWin 5 by clientList().
+        script.write(QStringLiteral("function windows() { return workspace.windowList ?"
+                                    " workspace.windowList() : workspace.clientList(); }\n"
+                                    "print(%1 + (function () { %2 })());\n")
+                         .arg(QString::fromUtf8(
+                                  QJsonDocument(QJsonArray {marker}).toJson(QJsonDocument::Compact))
+                                  .mid(1)
+                                  .chopped(1),
+                             body)
+                         .toUtf8());
+        script.close();
+        QDBusInterface scripting(QStringLiteral("org.kde.KWin"), QStringLiteral("/Scripting"),
+            QStringLiteral("org.kde.kwin.Scripting"));
+        const QString plugin = QStringLiteral("kestrine%1").arg(m_runs);
+        scripting.call(QStringLiteral("loadScript"), script.fileName(), plugin);
+        scripting.call(QStringLiteral("start"));
+        QByteArray answer;
+        QFile log(qEnvironmentVariable("KESTRINE_KWIN_LOG"));
+        const QByteArray prefix = "js: " + marker.toUtf8();
+        QDeadlineTimer deadline(5000);
+        while (answer.isEmpty() && !deadline.hasExpired()) {
+            if (log.open(QIODevice::ReadOnly)) {
+                for (const QByteArray &line : log.readAll().split('\n')) {
+                    if (line.startsWith(prefix))
+                        answer = line.mid(prefix.size());
+                }
+                log.close();
+            }
+            if (answer.isEmpty())
+                QTest::qWait(20);
+        }
+        scripting.call(QStringLiteral("unloadScript"), plugin);
+        return answer;
+    }
+
+    int m_runs = 0;
+    FakeInput m_fakeInput;
+};
+
+std::unique_ptr<Compositor> desktopCompositor()
+{
+    const QString desktop = qEnvironmentVariable("KESTRINE_DESKTOP");
+    if (desktop == u"gnome")
+        return std::make_unique<GnomeShell>();
+    if (desktop == u"kwin")
+        return std::make_unique<KWin>();
+    return nullptr;
+}
+
+const QStringList fieldNames = {"txtplscore", "cbomax", "txtkills", "txtdeaths"};
+
+QStringList fieldTexts(const QMainWindow *slayer)
+{
+    QStringList texts;
+    for (const QString &name : fieldNames)
+        texts << slayer->findChild<QLineEdit *>(name)->text();
+    return texts;
+}
+
+QWidget *titleBarOf(const QWidget *window)
+{
+    return window->findChild<QWidget *>(QStringLiteral("titleBar"), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
+class TestDesktop : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void framesDrawnBy();
+    void windows_data();
+    void windows();
+    void rateOneMatch();
+    void clicks_data();
+    void clicks();
+    void stateRequests_data();
+    void stateRequests();
+
+private:
+    QMainWindow *window(const QString &name) const
+    {
+        return qobject_cast<QMainWindow *>(topLevelWindowNamed(name));
+    }
+    std::optional<Shown> shown(const QString &title);
+
+    std::unique_ptr<Compositor> m_compositor;
+    FrmMain *m_main = nullptr;
+};
+
+std::optional<Shown> TestDesktop::shown(const QString &title)
+{
+    for (const Shown &window : m_compositor->windows()) {
+        if (window.title == title)
+            return window;
+    }
+    return std::nullopt;
+}
+
+void TestDesktop::initTestCase()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
+    m_compositor = desktopCompositor();
+    QVERIFY2(m_compositor, "run by tests/sessions/gnome-session.sh or kwin-session.sh");
+    qInfo("the compositor: %s", qPrintable(m_compositor->name()));
+    m_main = new FrmMain;
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main));
+    QTest::mouseClick(findControl(m_main, "CmdSlayer"), Qt::LeftButton);
+    findControl<QAction>(m_main, "mnuabout")->trigger();
+    for (const char *name : {"FrmSlayer", "frmabout"})
+        QVERIFY(QTest::qWaitForWindowExposed(window(QString::fromLatin1(name))));
+    QTRY_COMPARE_WITH_TIMEOUT(m_compositor->windows().size(), 3, 10000);
+    // Side by side, so that a click on one lands on it whatever the compositor's placement. A
+    // compositor may still place a window that it has just mapped, over the test's move; the
+    // move is made again until it holds.
+    const QList<std::pair<QString, QPoint>> places = {{"Kestrine", QPoint(20, 60)},
+        {"Slayer", QPoint(400, 60)}, {"About Kestrine", QPoint(760, 60)}};
+    const auto placed = [&] {
+        QStringList misplaced;
+        for (const auto &[title, to] : places) {
+            const std::optional<Shown> seen = shown(title);
+            if (!seen || seen->position != to) {
+                misplaced << title;
+                m_compositor->place(title, to);
+            }
+        }
+        return misplaced;
+    };
+    QDeadlineTimer deadline(10000);
+    QStringList misplaced;
+    while (!(misplaced = placed()).isEmpty() && !deadline.hasExpired())
+        QTest::qWait(100);
+    QCOMPARE(misplaced, QStringList());
+}
+
+void TestDesktop::cleanupTestCase()
+{
+    // Exit ends the program with code 0, closing every window.
+    const auto pressExit = [this] {
+        QTest::mouseClick(findControl(m_main, "cmdExit"), Qt::LeftButton);
+    };
+    QCOMPARE(runUntilProgramEnds(m_main, pressExit), 0);
+    delete m_main;
+    QCOMPARE(visibleTopLevelWindows(), QStringList());
+}
+
+// GNOME Shell leaves the frames to the program, which draws its own bar; KWin draws them, and the
+// program draws none.
+void TestDesktop::framesDrawnBy()
+{
+    const bool compositorFrames = m_compositor->drawsFrames();
+    QCOMPARE(programDrawsFrames(), !compositorFrames);
+    QCOMPARE(waylandGlobals().contains(u"zxdg_decoration_manager_v1"), compositorFrames);
+    for (const char *name : {"FrmMain", "FrmSlayer", "frmabout"}) {
+        const QMainWindow *shownWindow = window(QString::fromLatin1(name));
+        QCOMPARE(titleBarOf(shownWindow) != nullptr, !compositorFrames);
+        const std::optional<Shown> seen = shown(shownWindow->windowTitle());
+        QVERIFY(seen);
+        QCOMPARE(seen->framedByCompositor, compositorFrames);
+    }
+}
+
+void TestDesktop::windows_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("parent");
+    QTest::newRow("main") << "FrmMain"
+                          << "Kestrine"
+                          << "";
+    QTest::newRow("Slayer") << "FrmSlayer"
+                            << "Slayer"
+                            << "";
+    QTest::newRow("About") << "frmabout"
+                           << "About Kestrine"
+                           << "Kestrine";
+}
+
+// As the compositor sees them: each window at its own size, the About window belonging to the
+// main window and the Slayer window to none.
+void TestDesktop::windows()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, title);
+    QFETCH(QString, parent);
+    const std::optional<Shown> seen = shown(title);
+    QVERIFY(seen);
+    QCOMPARE(seen->size, window(name)->size());
+    QCOMPARE(seen->parent, parent);
+}
+
+// The road of one request, with a real message box that belongs to the Slayer window.
+void TestDesktop::rateOneMatch()
+{
+    QMainWindow *slayer = window(QStringLiteral("FrmSlayer"));
+    const QStringList numbers = {"20", "25", "22", "3"};
+    for (qsizetype i = 0; i < fieldNames.size(); ++i)
+        QTest::keyClicks(slayer->findChild<QLineEdit *>(fieldNames[i]), numbers[i]);
+
+    std::optional<Shown> box;
+    QString text;
+    auto *timer = new QTimer;
+    timer->setInterval(20);
+    connect(timer, &QTimer::timeout, [&, timer] {
+        auto *shownBox = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!shownBox || !shownBox->windowHandle() || !shownBox->windowHandle()->isExposed())
+            return;
+        box = shown(QStringLiteral("Your rank"));
+        if (!box)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        text = shownBox->text();
+        QTest::mouseClick(shownBox->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    timer->start();
+    QTest::mouseClick(findControl(slayer, "CmdRank"), Qt::LeftButton);
+
+    QVERIFY(box);
+    QCOMPARE(text, QStringLiteral("Your rank is: Level 6 Capt. Keys"));
+    QCOMPARE(box->parent, QStringLiteral("Slayer"));
+    QCOMPARE(fieldTexts(slayer), numbers);
+    QTRY_VERIFY(!shown(QStringLiteral("Your rank")));
+}
+
+void TestDesktop::clicks_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Slayer") << "FrmSlayer"
+                            << "Slayer";
+    QTest::newRow("main") << "FrmMain"
+                          << "Kestrine";
+    QTest::newRow("About") << "frmabout"
+                           << "About Kestrine";
+}
+
+// A real click on a window's heading brings it above every window but those it owns, which the
+// compositor keeps above it, and gives it the keyboard, as the compositor and the program both
+// see it.
+void TestDesktop::clicks()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, title);
+    QMainWindow *clicked = window(name);
+    QWidget *heading = clicked->centralWidget()->findChild<QLabel *>();
+    QVERIFY(heading);
+    const QPoint at = heading->mapTo(clicked, heading->rect().center());
+    QVERIFY2(m_compositor->click(title, at), "the compositor took no click");
+    const auto focused = [this] {
+        for (const Shown &other : m_compositor->windows()) {
+            if (other.focused)
+                return other.title;
+        }
+        return QString();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(focused(), title, 5000);
+    QTRY_COMPARE(QGuiApplication::focusWindow(), clicked->windowHandle());
+    const QList<Shown> all = m_compositor->windows();
+    const auto clickedOne
+        = std::find_if(all.begin(), all.end(), [&](const Shown &w) { return w.title == title; });
+    QStringList above;
+    for (const Shown &other : all) {
+        if (other.stacking > clickedOne->stacking)
+            above << other.title + (other.parent == title ? " (its own)" : "");
+    }
+    above.removeIf([](const QString &other) { return other.endsWith(u" (its own)"); });
+    QCOMPARE(above, QStringList());
+}
+
+void TestDesktop::stateRequests_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("state");
+    const QList<std::pair<const char *, const char *>> windows
+        = {{"FrmMain", "Kestrine"}, {"FrmSlayer", "Slayer"}, {"frmabout", "About Kestrine"}};
+    for (const auto &[name, title] : windows) {
+        for (const char *state : {"maximise", "full screen", "minimise"})
+            QTest::addRow("%s %s", name, state) << name << title << state;
+    }
+}
+
+// Asked by the compositor: the program goes on, with the window at its own size as the
+// compositor shows it and the program draws it, and the texts that the user typed.
+void TestDesktop::stateRequests()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, title);
+    QFETCH(QString, state);
+    QMainWindow *target = window(name);
+    QMainWindow *slayer = window(QStringLiteral("FrmSlayer"));
+    const QSize size = target->size();
+    const QStringList texts = fieldTexts(slayer);
+
+    m_compositor->request(title, state);
+    QTest::qWait(500);
+    if (state == u"minimise") {
+        QTRY_VERIFY(shown(title) && shown(title)->minimized);
+        m_compositor->unminimize(title);
+        QTRY_VERIFY(shown(title) && !shown(title)->minimized);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(shown(title)->size, size, 5000);
+    QVERIFY(target->isVisible());
+    QCOMPARE(target->size(), size);
+    QCOMPARE(target->windowHandle()->windowStates(), Qt::WindowNoState);
+    QCOMPARE(fieldTexts(slayer), texts);
+    QCOMPARE(visibleTopLevelWindows(), QStringList({"FrmMain", "FrmSlayer", "frmabout"}));
+}
+
+KESTRINE_TEST_MAIN(TestDesktop)
+#include "tst_desktop.moc"

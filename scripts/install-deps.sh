@@ -16,8 +16,8 @@ for task in "$@"; do
         orca speech-dispatcher speech-dispatcher-audio-plugins xdotool) ;;
     # GNOME Shell and KWin as headless compositors, with KWin's Breeze frames and gdbus to talk
     # to the shell.
-    desktop) packages+=(gnome-shell kwin-wayland kwin-style-breeze dbus-daemon libglib2.0-bin
-        qt6-wayland) ;;
+    desktop) packages+=(gnome-shell kwin-wayland kwin-style-breeze qt6-wayland
+        dbus-daemon libglib2.0-bin) ;;
     package) packages+=(dpkg-dev file lintian devscripts git) ;;
     # The unversioned names follow the release's default clang, so they exist on every release.
     fuzz) packages+=(clang libclang-rt-dev) ;;

@@ -51,9 +51,11 @@ def check_frame(frame, title, fields):
             if node.getRole() == pyatspi.ROLE_PANEL and node.name == title]
     assert len(bars) == 1, f"{title}: {len(bars)} panels named by the title"
     bar = bars[0]
-    children = [(bar.getChildAtIndex(i).getRoleName(), bar.getChildAtIndex(i).name)
-                for i in range(bar.childCount)]
-    assert children == [("push button", "Close")], f"{title}: the bar holds {children}"
+    # By role, not by its name, which AT-SPI's versions word differently ("push button", "button").
+    children = [bar.getChildAtIndex(i) for i in range(bar.childCount)]
+    held = [(child.getRoleName(), child.name) for child in children]
+    assert [(child.getRole(), child.name) for child in children] == \
+        [(pyatspi.ROLE_PUSH_BUTTON, "Close")], f"{title}: the bar holds {held}"
     texts = [node for node in descendants(frame) if node.getRole() == pyatspi.ROLE_TEXT]
     assert [node.name for node in texts] == fields, \
         f"{title}: the text fields are {[node.name for node in texts]}"

@@ -8,6 +8,8 @@
 //
 // Usage: wlbench RUNS KESTRINE FLOOR   (with WAYLAND_DISPLAY naming a compositor)
 
+#include "benchstats.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -29,13 +31,7 @@ extern char **environ;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr auto giveUpAfter = std::chrono::seconds(20);
-
-double milliseconds(Clock::duration d)
-{
-    return std::chrono::duration<double, std::milli>(d).count();
-}
 
 [[noreturn]] void die(const std::string &why)
 {
@@ -141,22 +137,6 @@ private:
     pid_t m_pid = 0;
     int m_log = -1;
 };
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-void report(const char *what, const char *unit, std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const auto at = [&](double q) {
-        return values[size_t(std::lround(q * double(values.size() - 1)))];
-    };
-    std::printf("  %-34s median %8.1f %s   (10%%-90%%: %.1f-%.1f, %zu runs)\n", what, at(0.5), unit,
-        at(0.1), at(0.9), values.size());
-}
 
 } // namespace
 

@@ -6,6 +6,8 @@
 //
 // Usage: xbench RUNS KESTRINE FLOOR   (in an X session with a window manager)
 
+#include "benchstats.h"
+
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
@@ -31,14 +33,8 @@ extern char **environ;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr auto quietSpell = std::chrono::milliseconds(300);
 constexpr auto giveUpAfter = std::chrono::seconds(20);
-
-double milliseconds(Clock::duration d)
-{
-    return std::chrono::duration<double, std::milli>(d).count();
-}
 
 [[noreturn]] void die(const std::string &why)
 {
@@ -285,29 +281,6 @@ private:
     pid_t m_pid = 0;
 };
 
-struct Summary
-{
-    double median;
-    double low;
-    double high;
-};
-
-Summary summarise(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const auto at = [&](double q) {
-        return values[size_t(std::lround(q * double(values.size() - 1)))];
-    };
-    return {at(0.5), at(0.1), at(0.9)};
-}
-
-void report(const char *what, const char *unit, const std::vector<double> &values)
-{
-    const Summary s = summarise(values);
-    std::printf("  %-34s median %8.1f %s   (10%%-90%%: %.1f-%.1f, %zu runs)\n", what, s.median,
-        unit, s.low, s.high, values.size());
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -359,16 +332,16 @@ int main(int argc, char *argv[])
     const auto verdict = [](bool under) {
         return under ? "under" : "over";
     };
-    const double startRatio = summarise(kestrineStart).median / summarise(floorStart).median;
-    const double memoryRatio = summarise(kestrineMemory).median / summarise(floorMemory).median;
-    const double rankMeMedian = summarise(rankMe).median;
+    const double startRatio = median(kestrineStart) / median(floorStart);
+    const double memoryRatio = median(kestrineMemory) / median(floorMemory);
+    const double rankMeMedian = median(rankMe);
     std::printf("Start until the window is completely drawn:\n");
     report("Kestrine, main window", "ms", kestrineStart);
     report("floor, one QLabel", "ms", floorStart);
     std::printf("  Kestrine / floor: %.2f (budget %.2f: %s)\n", startRatio, startBudget,
         verdict(startRatio <= startBudget));
     std::printf("  CPU time by then: Kestrine %.1f ms, floor %.1f ms (medians)\n",
-        summarise(kestrineCpu).median, summarise(floorCpu).median);
+        median(kestrineCpu), median(floorCpu));
     std::printf("Peak resident memory at that moment:\n");
     report("Kestrine", "MiB", kestrineMemory);
     report("floor", "MiB", floorMemory);

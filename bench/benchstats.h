@@ -1,0 +1,45 @@
+#pragma once
+
+// What the X11 and the Wayland benchmark share: their clock, and the median with the 10th and
+// 90th percentiles of a run of measurements, as both print them.
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+using Clock = std::chrono::steady_clock;
+
+inline double milliseconds(Clock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+struct Summary
+{
+    double median;
+    double low;
+    double high;
+};
+
+inline Summary summarise(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const auto at = [&](double q) {
+        return values[size_t(std::lround(q * double(values.size() - 1)))];
+    };
+    return {at(0.5), at(0.1), at(0.9)};
+}
+
+inline double median(const std::vector<double> &values)
+{
+    return summarise(values).median;
+}
+
+inline void report(const char *what, const char *unit, const std::vector<double> &values)
+{
+    const Summary s = summarise(values);
+    std::printf("  %-34s median %8.1f %s   (10%%-90%%: %.1f-%.1f, %zu runs)\n", what, s.median,
+        unit, s.low, s.high, values.size());
+}

@@ -3,8 +3,8 @@
 # mmdebstrap from Debian's archive, the way a new developer there would: a fresh clone, a user
 # with sudo, and the README's commands, which install everything else themselves. Runs
 # `make test`, `bash .ci/run` with CI=true, `make bench` and `make package`, installs the
-# package and then everything install-deps.sh knows, and prints one line per step. Needs root
-# on this machine (for mmdebstrap and chroot) and the packages mmdebstrap, git and util-linux.
+# package and then everything install-deps.sh knows, and prints one line per step (the step
+# desktop, `make desktop-check` alone, is there to be picked). Needs root on this machine (for mmdebstrap and chroot) and the packages mmdebstrap, git and util-linux.
 #
 # The bare system is kept as a tarball and the downloaded packages in an apt cache, both in
 # TRIXIE_DIR (build-trixie/), so only the first run downloads; each run unpacks a new chroot
@@ -146,6 +146,7 @@ for step in $steps; do
     test) run_step test kestrine 'make test' ;;
     ci) run_step ci kestrine-ci 'bash .ci/run' CI=true ;;
     bench) run_step bench kestrine-ci 'make bench BENCH_RUNS=3' CI=true ;;
+    desktop) run_step desktop kestrine-ci 'make desktop-check' CI=true ;;
     package) run_step package kestrine 'make package' ;;
     install) run_step install kestrine 'sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q ./build-package/kestrine_*.deb &&
         dpkg-query -W kestrine && test -x /usr/games/kestrine' ;;

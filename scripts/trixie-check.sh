@@ -4,7 +4,8 @@
 # with sudo, and the README's commands, which install everything else themselves. Runs
 # `make test`, `bash .ci/run` with CI=true, `make bench` and `make package`, installs the
 # package and then everything install-deps.sh knows, and prints one line per step (the step
-# desktop, `make desktop-check` alone, is there to be picked). Needs root on this machine (for mmdebstrap and chroot) and the packages mmdebstrap, git and util-linux.
+# desktop, `make desktop-check` alone, is there to be picked). Needs root on this machine (for
+# mmdebstrap and chroot) and the packages mmdebstrap, git and util-linux.
 #
 # The bare system is kept as a tarball and the downloaded packages in an apt cache, both in
 # TRIXIE_DIR (build-trixie/), so only the first run downloads; each run unpacks a new chroot

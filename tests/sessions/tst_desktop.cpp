@@ -354,6 +354,31 @@ private:
     FakeInput m_fakeInput;
 };
 
+// Counts the presses of a mouse button that reach a window of the program.
+class PressCounter : public QObject
+{
+public:
+    explicit PressCounter(QWindow *window)
+        : m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+    ~PressCounter() override { m_window->removeEventFilter(this); }
+    int presses() const { return m_presses; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            ++m_presses;
+        return false;
+    }
+
+private:
+    QWindow *m_window;
+    int m_presses = 0;
+};
+
 std::unique_ptr<Compositor> desktopCompositor()
 {
     const QString desktop = qEnvironmentVariable("KESTRINE_DESKTOP");
@@ -403,6 +428,7 @@ private:
         return qobject_cast<QMainWindow *>(topLevelWindowNamed(name));
     }
     std::optional<Shown> shown(const QString &title);
+    bool clickUntilSeen(const QString &title, QWindow *window, const QPoint &at);
 
     std::unique_ptr<Compositor> m_compositor;
     FrmMain *m_main = nullptr;
@@ -415,6 +441,22 @@ std::optional<Shown> TestDesktop::shown(const QString &title)
             return window;
     }
     return std::nullopt;
+}
+
+// GNOME Shell's virtual pointer now and then drops a press on a loaded machine, so that no window
+// gets it (seen on two cores: one run in ten). A click that the window never saw is made
+// again; one that it saw counts, whatever the compositor then did with it.
+bool TestDesktop::clickUntilSeen(const QString &title, QWindow *window, const QPoint &at)
+{
+    for (int attempt = 1; attempt <= 5; ++attempt) {
+        const PressCounter counter(window);
+        if (!m_compositor->click(title, at))
+            return false;
+        if (QTest::qWaitFor([&] { return counter.presses() > 0; }, 2000))
+            return true;
+        qInfo("the click on %s did not reach it; clicking again", qPrintable(title));
+    }
+    return false;
 }
 
 void TestDesktop::initTestCase()
@@ -567,7 +609,7 @@ void TestDesktop::clicks()
     QWidget *heading = clicked->centralWidget()->findChild<QLabel *>();
     QVERIFY(heading);
     const QPoint at = heading->mapTo(clicked, heading->rect().center());
-    QVERIFY2(m_compositor->click(title, at), "the compositor took no click");
+    QVERIFY2(clickUntilSeen(title, clicked->windowHandle(), at), "no click reached the window");
     const auto focused = [this] {
         for (const Shown &other : m_compositor->windows()) {
             if (other.focused)

@@ -1,7 +1,8 @@
 #pragma once
 
-// What the X11 and the Wayland benchmark share: their clock, and the median with the 10th and
-// 90th percentiles of a run of measurements, as both print them.
+// What the X11 and the Wayland benchmark share: their clock, the median with the 10th and 90th
+// percentiles of a run of measurements, as both print them, and the ratio of two programs'
+// starts taken in pairs.
 
 #include <algorithm>
 #include <chrono>
@@ -42,4 +43,22 @@ inline void report(const char *what, const char *unit, const std::vector<double>
     const Summary s = summarise(values);
     std::printf("  %-34s median %8.1f %s   (10%%-90%%: %.1f-%.1f, %zu runs)\n", what, s.median,
         unit, s.low, s.high, values.size());
+}
+
+// Kestrine and the floor start in pairs, one right after the other, the first of each pair taking
+// turns. A pair meets one state of a shared machine, so the median of the pairs' ratios keeps
+// what the load does to both out of the figure, where the ratio of the two medians does not
+// (seen here: 1.05 to 1.24 for one build over three runs of 30 pairs).
+inline double pairedRatio(const std::vector<double> &kestrine, const std::vector<double> &floor)
+{
+    std::vector<double> ratios;
+    for (size_t i = 0; i < std::min(kestrine.size(), floor.size()); ++i)
+        ratios.push_back(kestrine[i] / floor[i]);
+    return median(ratios);
+}
+
+// Whether Kestrine starts first in the given pair.
+inline bool kestrineFirst(int pair)
+{
+    return pair % 2 == 0;
 }

@@ -4,7 +4,7 @@
 // set to client, and the benchmark reads its protocol as it comes: a frame is committed with a
 // wl_surface.commit after a buffer was attached, and shown when the compositor answers the frame
 // callback asked for with it (it does so once that frame is on the output). Kestrine and the
-// floor program are started in turn, so that both meet the same machine.
+// floor program are started in pairs, so that both meet the same machine.
 //
 // Usage: wlbench RUNS KESTRINE FLOOR   (with WAYLAND_DISPLAY naming a compositor)
 
@@ -152,7 +152,7 @@ int main(int argc, char *argv[])
     std::vector<double> kestrineStart, floorStart, kestrineCommit, floorCommit, kestrineMemory,
         floorMemory;
     for (int run = 0; run < runs; ++run) {
-        for (const bool isKestrine : {true, false}) {
+        for (const bool isKestrine : {kestrineFirst(run), !kestrineFirst(run)}) {
             Client client(isKestrine ? argv[2] : argv[3]);
             const auto shown = client.waitForShownFrame();
             (isKestrine ? kestrineStart : floorStart)
@@ -167,13 +167,15 @@ int main(int argc, char *argv[])
     // shows frames as it repaints, every 16.7 ms, so that the time until shown moves in those
     // steps; the time until committed is the client's own.
     constexpr double startBudget = 1.08;
-    const double startRatio = median(kestrineStart) / median(floorStart);
+    const double startRatio = pairedRatio(kestrineStart, floorStart);
     const double memoryRatio = median(kestrineMemory) / median(floorMemory);
     std::printf("On Wayland (weston, headless), start until the first frame is shown:\n");
     report("Kestrine, main window", "ms", kestrineStart);
     report("floor, one QLabel", "ms", floorStart);
-    std::printf("  Kestrine / floor: %.2f (budget %.2f: %s)\n", startRatio, startBudget,
-        startRatio <= startBudget ? "under" : "over");
+    std::printf("  Kestrine / floor: %.2f, the median of the pairs' ratios (budget %.2f: %s);"
+                " the medians' ratio %.2f\n",
+        startRatio, startBudget, startRatio <= startBudget ? "under" : "over",
+        median(kestrineStart) / median(floorStart));
     std::printf("  until committed: Kestrine %.1f ms, floor %.1f ms, ratio %.2f (medians)\n",
         median(kestrineCommit), median(floorCommit), median(kestrineCommit) / median(floorCommit));
     std::printf("  peak resident memory then: Kestrine %.1f MiB, floor %.1f MiB, ratio %.2f\n",

@@ -2,7 +2,7 @@
 // program until its window is completely drawn (its map, then the last Damage report on it
 // before a quiet spell), the program's peak resident memory at that moment, and the time from
 // a click on Rank Me until the message box is drawn. Kestrine and the floor program are started
-// in turn, so that both meet the same machine.
+// in pairs, so that both meet the same machine.
 //
 // Usage: xbench RUNS KESTRINE FLOOR   (in an X session with a window manager)
 
@@ -295,7 +295,7 @@ int main(int argc, char *argv[])
     std::vector<double> kestrineStart, floorStart, kestrineMemory, floorMemory, kestrineCpu,
         floorCpu;
     for (int run = 0; run < runs; ++run) {
-        for (const bool isKestrine : {true, false}) {
+        for (const bool isKestrine : {kestrineFirst(run), !kestrineFirst(run)}) {
             Process process(isKestrine ? kestrine : floor);
             const auto [window, drawn] = server.waitForDrawn(isKestrine ? "Kestrine" : "Floor");
             (isKestrine ? kestrineStart : floorStart)
@@ -332,14 +332,16 @@ int main(int argc, char *argv[])
     const auto verdict = [](bool under) {
         return under ? "under" : "over";
     };
-    const double startRatio = median(kestrineStart) / median(floorStart);
+    const double startRatio = pairedRatio(kestrineStart, floorStart);
     const double memoryRatio = median(kestrineMemory) / median(floorMemory);
     const double rankMeMedian = median(rankMe);
     std::printf("Start until the window is completely drawn:\n");
     report("Kestrine, main window", "ms", kestrineStart);
     report("floor, one QLabel", "ms", floorStart);
-    std::printf("  Kestrine / floor: %.2f (budget %.2f: %s)\n", startRatio, startBudget,
-        verdict(startRatio <= startBudget));
+    std::printf("  Kestrine / floor: %.2f, the median of the pairs' ratios (budget %.2f: %s);"
+                " the medians' ratio %.2f\n",
+        startRatio, startBudget, verdict(startRatio <= startBudget),
+        median(kestrineStart) / median(floorStart));
     std::printf("  CPU time by then: Kestrine %.1f ms, floor %.1f ms (medians)\n",
         median(kestrineCpu), median(floorCpu));
     std::printf("Peak resident memory at that moment:\n");

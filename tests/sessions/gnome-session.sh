@@ -20,9 +20,11 @@ chmod 700 "$session"
 shell_pid=
 cleanup() {
     if [[ -n $shell_pid ]] && kill -0 "$shell_pid" 2>/dev/null; then
-        gdbus call --session -d org.gnome.Shell -o /org/gnome/Shell -m org.gnome.Shell.Eval \
-            'global.context.terminate()' >/dev/null 2>&1 || true
+        gdbus call --timeout 5 --session -d org.gnome.Shell -o /org/gnome/Shell \
+            -m org.gnome.Shell.Eval 'global.context.terminate()' >/dev/null 2>&1 || true
         for _ in $(seq 100); do kill -0 "$shell_pid" 2>/dev/null || break; sleep 0.1; done
+        # One that hangs does not end by itself.
+        kill -9 "$shell_pid" 2>/dev/null || true
     fi
     kill $(jobs -p) 2>/dev/null || true
     wait 2>/dev/null || true
@@ -66,8 +68,36 @@ socket=wayland-kestrine
 gnome-shell --headless --wayland --no-x11 --unsafe-mode --virtual-monitor 1280x800 \
     --wayland-display=$socket >"$session/shell.log" 2>&1 &
 shell_pid=$!
+# GNOME Shell 43 starts ibus-daemon from a forked child that runs JavaScript before exec. On a
+# loaded machine the child now and then deadlocks on a lock that another of the shell's threads
+# held at the fork, and the shell waits for it for good (seen on two cores: about one start in
+# twenty-five). A child that is still the shell a second later has hung; killed, it lets the
+# shell go on as if the daemon had started.
+shell_exe=$(readlink -f "$(command -v gnome-shell)")
+free_hung_forks() {
+    local seen=" " now stat fields pid
+    while kill -0 "$shell_pid" 2>/dev/null; do
+        now=" "
+        for stat in /proc/[0-9]*/stat; do
+            { read -r fields <"$stat"; } 2>/dev/null || continue
+            fields=${fields##*) }
+            pid=${stat#/proc/}
+            pid=${pid%/stat}
+            [[ ${fields#* } == "$shell_pid "* && $(readlink "/proc/$pid/exe") == "$shell_exe" ]] \
+                || continue
+            if [[ $seen == *" $pid "* ]]; then
+                kill -9 "$pid" && echo "kestrine: killed the shell's child $pid, hung before exec"
+            else
+                now+="$pid "
+            fi
+        done
+        seen=$now
+        sleep 1
+    done >>"$session/shell.log" 2>&1
+}
+free_hung_forks &
 eval_js() {
-    gdbus call --session -d org.gnome.Shell -o /org/gnome/Shell -m org.gnome.Shell.Eval "$1" 2>/dev/null
+    gdbus call --timeout 5 --session -d org.gnome.Shell -o /org/gnome/Shell -m org.gnome.Shell.Eval "$1" 2>/dev/null
 }
 # Up once the shell answers Eval; then the desktop, not the overview it starts in.
 for _ in $(seq 300); do
@@ -84,6 +114,7 @@ done
 export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland KESTRINE_DESKTOP=gnome
 status=0
 "$@" || status=$?
+grep '^kestrine:' "$session/shell.log" || true
 if ((status != 0)); then
     echo "--- GNOME Shell:"
     grep -v -E 'Message:|^$' "$session/shell.log" | tail -20

@@ -8,17 +8,15 @@
 # Usage: tests/sessions/gnome-session.sh COMMAND [ARGS...]
 set -euo pipefail
 
-qt_plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
+source "$(dirname "$0")/private-session.sh"
 if ! command -v gnome-shell >/dev/null || ! command -v dbus-daemon >/dev/null \
-    || [[ ! -e $qt_plugins/platforms/libqwayland-generic.so ]]; then
+    || ! qt_wayland_installed; then
     echo "SKIP: gnome-shell, dbus-daemon or qt6-wayland is not installed (make desktop-check installs them)"
     exit 77
 fi
 
-session=$(mktemp -d)
-chmod 700 "$session"
 shell_pid=
-cleanup() {
+stop_compositor() {
     if [[ -n $shell_pid ]] && kill -0 "$shell_pid" 2>/dev/null; then
         gdbus call --timeout 5 --session -d org.gnome.Shell -o /org/gnome/Shell \
             -m org.gnome.Shell.Eval 'global.context.terminate()' >/dev/null 2>&1 || true
@@ -26,18 +24,9 @@ cleanup() {
         # One that hangs does not end by itself.
         kill -9 "$shell_pid" 2>/dev/null || true
     fi
-    kill $(jobs -p) 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$session"
 }
-trap cleanup EXIT
-
-unset DISPLAY WAYLAND_DISPLAY WAYLAND_SOCKET XAUTHORITY DBUS_SESSION_BUS_ADDRESS \
-    QT_QPA_PLATFORMTHEME QT_WAYLAND_DECORATION QT_WAYLAND_DISABLE_WINDOWDECORATION \
-    QT_WAYLAND_SHELL_INTEGRATION
-export XDG_RUNTIME_DIR=$session HOME=$session/home
-export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
-mkdir -p "$HOME"
+start_private_session
+unset DBUS_SESSION_BUS_ADDRESS
 
 # The shell wants a system bus; one that lets everyone do everything stands in for the machine's.
 cat >"$session/system.conf" <<CONF

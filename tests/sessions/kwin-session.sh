@@ -8,10 +8,10 @@
 # Usage: tests/sessions/kwin-session.sh COMMAND [ARGS...]
 set -euo pipefail
 
-qt_plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
+source "$(dirname "$0")/private-session.sh"
 if ! command -v kwin_wayland >/dev/null || ! command -v dbus-run-session >/dev/null \
     || ! dpkg-query -W -f='${db:Status-Status}' kwin-style-breeze 2>/dev/null | grep -q '^installed' \
-    || [[ ! -e $qt_plugins/platforms/libqwayland-generic.so ]]; then
+    || ! qt_wayland_installed; then
     echo "SKIP: kwin-wayland, kwin-style-breeze, dbus-daemon or qt6-wayland is not installed (make desktop-check installs them)"
     exit 77
 fi
@@ -21,20 +21,7 @@ if [[ -z ${KESTRINE_IN_SESSION:-} ]]; then
     exec dbus-run-session -- bash "$0" "$@"
 fi
 
-session=$(mktemp -d)
-chmod 700 "$session"
-cleanup() {
-    kill $(jobs -p) 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$session"
-}
-trap cleanup EXIT
-
-unset DISPLAY WAYLAND_DISPLAY WAYLAND_SOCKET XAUTHORITY QT_QPA_PLATFORMTHEME \
-    QT_WAYLAND_DECORATION QT_WAYLAND_DISABLE_WINDOWDECORATION QT_WAYLAND_SHELL_INTEGRATION
-export XDG_RUNTIME_DIR=$session HOME=$session/home
-export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
-mkdir -p "$HOME"
+start_private_session
 export XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=KDE
 
 kwin=$(command -v kwin_wayland)

@@ -1,31 +1,20 @@
 #!/usr/bin/env bash
 # Runs a command as a native Wayland client of a weston of its own: the headless backend, with
 # pixman drawing so that frame callbacks come as on a desktop, in a private XDG_RUNTIME_DIR and
-# with nothing of the caller's X11 or Wayland session. The client's protocol requests go to the
+# home, with nothing of the caller's X11, Wayland or D-Bus session. The client's protocol requests go to the
 # file named by KESTRINE_WAYLAND_LOG (WAYLAND_DEBUG=client). Exits 77, which CTest counts as
 # skipped, where weston or Qt's Wayland platform is not installed.
 # Usage: tests/wayland-session.sh COMMAND [ARGS...]
 set -euo pipefail
 
-qt_plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
-if ! command -v weston >/dev/null || [[ ! -e $qt_plugins/platforms/libqwayland-generic.so ]]; then
+source "$(dirname "$0")/private-session.sh"
+if ! command -v weston >/dev/null || ! qt_wayland_installed; then
     echo "SKIP: weston or qt6-wayland is not installed (make test installs them)"
     exit 77
 fi
 
-session=$(mktemp -d)
-chmod 700 "$session"
-cleanup() {
-    kill $(jobs -p) 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$session"
-}
-trap cleanup EXIT
-
-unset DISPLAY WAYLAND_DISPLAY WAYLAND_SOCKET XAUTHORITY DBUS_SESSION_BUS_ADDRESS \
-    XDG_SESSION_TYPE XDG_CURRENT_DESKTOP QT_QPA_PLATFORMTHEME QT_WAYLAND_DECORATION \
-    QT_WAYLAND_DISABLE_WINDOWDECORATION QT_WAYLAND_SHELL_INTEGRATION
-export XDG_RUNTIME_DIR=$session
+start_private_session
+unset DBUS_SESSION_BUS_ADDRESS
 socket=wayland-kestrine
 weston --backend=headless-backend.so --use-pixman --width=1280 --height=900 --no-config \
     --idle-time=0 --socket=$socket --log="$session/weston.log" &

@@ -15,7 +15,7 @@ import subprocess
 import sys
 import time
 
-from atspi_road import descendants, find, press, wait_for, window
+from atspi_road import descendants, find, press, press_exit, running, wait_for, window
 
 import pyatspi
 
@@ -70,8 +70,7 @@ def main():
         sys.exit(77)
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="wayland",
                QT_QPA_PLATFORMTHEME="gtk3")
-    process = subprocess.Popen([sys.argv[1]], env=env)
-    try:
+    with running(sys.argv[1], env) as process:
         app = wait_for("the program on the accessibility bus", the_application)
         main_window = wait_for("the main window", lambda: window(app, pyatspi.ROLE_FRAME, "Kestrine"))
 
@@ -97,13 +96,7 @@ def main():
         wait_for("the message box to close",
                  lambda: True if window(app, pyatspi.ROLE_ALERT, "Your rank") is None else None)
 
-        press(find(main_window, pyatspi.ROLE_PUSH_BUTTON, "Exit"))
-        code = process.wait(timeout=15)
-        assert code == 0, f"the program ended with exit code {code}"
-    finally:
-        if process.poll() is None:
-            process.kill()
-            process.wait()
+        press_exit(process, main_window)
 
 
 if __name__ == "__main__":

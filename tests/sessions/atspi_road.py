@@ -7,6 +7,7 @@ Usage: atspi_road.py PROGRAM  (inside an X session and a D-Bus session of its ow
 Exits 77, which CTest counts as skipped, where the AT-SPI client library is not installed.
 """
 
+import contextlib
 import os
 import subprocess
 import sys
@@ -95,11 +96,29 @@ def text_of(field):
     return text.getText(0, text.characterCount)
 
 
+@contextlib.contextmanager
+def running(program, env):
+    """The program, started with env, and killed on the way out where it has not ended."""
+    process = subprocess.Popen([program], env=env)
+    try:
+        yield process
+    finally:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+
+
+def press_exit(process, main_window):
+    """Presses the main window's Exit; the program must end with exit code 0."""
+    press(find(main_window, pyatspi.ROLE_PUSH_BUTTON, "Exit"))
+    code = process.wait(timeout=TIMEOUT)
+    assert code == 0, f"the program ended with exit code {code}"
+
+
 def main():
     program = sys.argv[1]
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    process = subprocess.Popen([program], env=env)
-    try:
+    with running(program, env) as process:
         app = wait_for("the program on the accessibility bus", application)
         main_window = wait_for("the main window", lambda: window(app, pyatspi.ROLE_FRAME, "Kestrine"))
         press(wait_for("the Slayer button", lambda: find(main_window, pyatspi.ROLE_PUSH_BUTTON, "Slayer")))
@@ -134,14 +153,8 @@ def main():
         press(find(slayer, pyatspi.ROLE_PUSH_BUTTON, "Exit"))
         wait_for("the Slayer window to hide",
                  lambda: True if window(app, pyatspi.ROLE_FRAME, "Slayer") is None else None)
-        press(find(main_window, pyatspi.ROLE_PUSH_BUTTON, "Exit"))
-        code = process.wait(timeout=TIMEOUT)
-        assert code == 0, f"the program ended with exit code {code}"
+        press_exit(process, main_window)
         print("the whole road worked over AT-SPI")
-    finally:
-        if process.poll() is None:
-            process.kill()
-            process.wait()
 
 
 if __name__ == "__main__":

@@ -12,8 +12,10 @@ qt_wayland_installed() {
 }
 
 end_private_session() {
+    # Quietly: a compositor may crash as it ends (GNOME Shell 43 now and then does where an
+    # AT-SPI client was connected), and what it did until then stands.
     if declare -F stop_compositor >/dev/null; then
-        stop_compositor
+        stop_compositor 2>/dev/null
     fi
     kill $(jobs -p) 2>/dev/null || true
     wait 2>/dev/null || true

@@ -172,8 +172,8 @@ int main(int argc, char *argv[])
     std::printf("On Wayland (weston, headless), start until the first frame is shown:\n");
     report("Kestrine, main window", "ms", kestrineStart);
     report("floor, one QLabel", "ms", floorStart);
-    std::printf("  Kestrine / floor: %.2f, the median of the pairs' ratios (budget %.2f: %s);"
-                " the medians' ratio %.2f\n",
+    std::printf("  Kestrine / floor: %.3f, the median of the pairs' ratios (budget %.2f: %s);"
+                " the medians' ratio %.3f\n",
         startRatio, startBudget, startRatio <= startBudget ? "under" : "over",
         median(kestrineStart) / median(floorStart));
     std::printf("  until committed: Kestrine %.1f ms, floor %.1f ms, ratio %.2f (medians)\n",

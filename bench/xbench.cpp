@@ -338,8 +338,8 @@ int main(int argc, char *argv[])
     std::printf("Start until the window is completely drawn:\n");
     report("Kestrine, main window", "ms", kestrineStart);
     report("floor, one QLabel", "ms", floorStart);
-    std::printf("  Kestrine / floor: %.2f, the median of the pairs' ratios (budget %.2f: %s);"
-                " the medians' ratio %.2f\n",
+    std::printf("  Kestrine / floor: %.3f, the median of the pairs' ratios (budget %.2f: %s);"
+                " the medians' ratio %.3f\n",
         startRatio, startBudget, verdict(startRatio <= startBudget),
         median(kestrineStart) / median(floorStart));
     std::printf("  CPU time by then: Kestrine %.1f ms, floor %.1f ms (medians)\n",

@@ -160,7 +160,7 @@ for step in $steps; do
 done
 
 echo
-echo "Debian 13 trixie, commit $(git -C "$checkout" log -1 --format='%h %s'):"
+echo "Debian 13 trixie, commit $(git -C "$checkout" log -1 --format='%h %s' "$commit"):"
 printf '  %s\n' "${results[@]}"
 echo "  logs in $logs; $((SECONDS - started)) s in all"
 passed=$((${#results[@]} - failed))

@@ -86,7 +86,8 @@ free_hung_forks() {
 }
 free_hung_forks &
 eval_js() {
-    gdbus call --timeout 5 --session -d org.gnome.Shell -o /org/gnome/Shell -m org.gnome.Shell.Eval "$1" 2>/dev/null
+    gdbus call --timeout 5 --session -d org.gnome.Shell -o /org/gnome/Shell \
+        -m org.gnome.Shell.Eval "$1" 2>/dev/null
 }
 # Up once the shell answers Eval; then the desktop, not the overview it starts in.
 for _ in $(seq 300); do

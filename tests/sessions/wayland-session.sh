@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs a command as a native Wayland client of a weston of its own: the headless backend, with
 # pixman drawing so that frame callbacks come as on a desktop, in a private XDG_RUNTIME_DIR and
-# home, with nothing of the caller's X11, Wayland or D-Bus session. The client's protocol requests go to the
-# file named by KESTRINE_WAYLAND_LOG (WAYLAND_DEBUG=client). Exits 77, which CTest counts as
-# skipped, where weston or Qt's Wayland platform is not installed.
+# home, with nothing of the caller's X11, Wayland or D-Bus session. The client's protocol
+# requests go to the file named by KESTRINE_WAYLAND_LOG (WAYLAND_DEBUG=client). Exits 77, which
+# CTest counts as skipped, where weston or Qt's Wayland platform is not installed.
 # Usage: tests/wayland-session.sh COMMAND [ARGS...]
 set -euo pipefail
 

@@ -48,7 +48,7 @@ inline void report(const char *what, const char *unit, const std::vector<double>
 // Kestrine and the floor start in pairs, one right after the other, the first of each pair taking
 // turns. A pair meets one state of a shared machine, so the median of the pairs' ratios keeps
 // what the load does to both out of the figure, where the ratio of the two medians does not
-// (seen here: 1.05 to 1.24 for one build over three runs of 30 pairs).
+// (seen here: 1.05 to 1.24 for one build over three runs of 30 starts each).
 inline double pairedRatio(const std::vector<double> &kestrine, const std::vector<double> &floor)
 {
     std::vector<double> ratios;

@@ -1,13 +1,17 @@
 #pragma once
 
-// What the X11 and the Wayland benchmark share: their clock, the median with the 10th and 90th
-// percentiles of a run of measurements, as both print them, and the ratio of two programs'
-// starts taken in pairs.
+// What the X11 and the Wayland benchmark share: their clock, a process's peak memory, the median
+// with the 10th and 90th percentiles of a run of measurements, as both print them, and the ratio
+// of two programs' starts taken in pairs.
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <sys/types.h>
 #include <vector>
 
 using Clock = std::chrono::steady_clock;
@@ -15,6 +19,17 @@ using Clock = std::chrono::steady_clock;
 inline double milliseconds(Clock::duration d)
 {
     return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// The most memory the process has held so far, in KiB; -1 where it cannot be read.
+inline long peakResidentKiB(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+    }
+    return -1;
 }
 
 struct Summary

@@ -16,7 +16,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <poll.h>
 #include <regex>
@@ -120,15 +119,7 @@ public:
         die("no frame was shown");
     }
 
-    long peakResidentKiB() const
-    {
-        std::ifstream status("/proc/" + std::to_string(m_pid) + "/status");
-        for (std::string line; std::getline(status, line);) {
-            if (line.rfind("VmHWM:", 0) == 0)
-                return std::strtol(line.c_str() + 6, nullptr, 10);
-        }
-        return -1;
-    }
+    long peakResidentKiB() const { return ::peakResidentKiB(m_pid); }
 
     Clock::time_point started;
     std::optional<Clock::time_point> committed;

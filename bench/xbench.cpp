@@ -249,16 +249,7 @@ public:
         waitpid(m_pid, nullptr, 0);
     }
 
-    // The most memory the process has held so far.
-    long peakResidentKiB() const
-    {
-        std::ifstream status("/proc/" + std::to_string(m_pid) + "/status");
-        for (std::string line; std::getline(status, line);) {
-            if (line.rfind("VmHWM:", 0) == 0)
-                return std::strtol(line.c_str() + 6, nullptr, 10);
-        }
-        return -1;
-    }
+    long peakResidentKiB() const { return ::peakResidentKiB(m_pid); }
 
     // CPU time the process has run so far, all its threads: steadier than the wall clock,
     // for finding where the time goes.

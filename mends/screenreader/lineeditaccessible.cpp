@@ -1,9 +1,12 @@
 #include "lineeditaccessible.h"
 
+#include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextBoundaryFinder>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -11,6 +14,44 @@ namespace {
 
 // QAccessible's offset of the caret, as Qt's own interface takes it.
 constexpr int caretOffset = -2;
+
+// Where the caret stands before each character of the text and after the last, from the text's
+// start, as QLineEdit lays the text out. Qt gives one place at a time only by going over the
+// whole line (QTextLine::cursorToX); the glyphs' own places come in one pass where each
+// character is one glyph, as a number's are. Elsewhere (a ligature, a combining mark, a
+// right-to-left script) the characters' advances are added up, without the kerning between them.
+QList<qreal> caretPlaces(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    QTextOption option = layout.textOption();
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+
+    QList<qreal> places;
+    places.reserve(text.size() + 1);
+    for (const QGlyphRun &run : line.glyphRuns()) {
+        if (run.isRightToLeft())
+            break;
+        for (const QPointF &place : run.positions())
+            places << place.x();
+    }
+    if (places.size() != text.size()) {
+        places.clear();
+        const QFontMetricsF metrics(font);
+        qreal x = 0;
+        for (const QChar character : text) {
+            places << x;
+            x += metrics.horizontalAdvance(character);
+        }
+        places << x;
+        return places;
+    }
+    places << line.cursorToX(int(text.size()));
+    return places;
+}
 
 } // namespace
 
@@ -103,12 +144,22 @@ QRect LineEditAccessible::characterRect(int offset) const
                            ->style()
                            ->subElementRect(QStyle::SE_LineEditContents, &option, field())
                            .marginsRemoved(field()->textMargins());
+    // Each character from the caret before it to the caret after it. A range asks every offset
+    // of it one at a time: the places are found once for the text, not measured anew up to each
+    // offset, which took a full field's range 43 s.
+    if (m_placedText != shown || m_placedFont != field()->font()) {
+        m_placedText = shown;
+        m_placedFont = field()->font();
+        m_caretPlaces = caretPlaces(shown, m_placedFont);
+    }
+    const int left = qRound(m_caretPlaces.at(offset));
+    const int right = qRound(m_caretPlaces.at(offset + 1));
     const QFontMetrics metrics = field()->fontMetrics();
-    // QLineEdit keeps two pixels between its text area and the text.
-    const int x = area.left() + 2 + metrics.horizontalAdvance(shown.left(offset));
-    // Centred as QLineEdit centres its text, the odd pixel below.
+    // QLineEdit keeps two pixels between its text area and the text, and centres the text, the
+    // odd pixel below.
+    const int x = area.left() + 2 + left;
     const int y = area.top() + (area.height() - metrics.height() + 1) / 2;
-    const QRect rect(x, y, metrics.horizontalAdvance(shown.at(offset)), metrics.height());
+    const QRect rect(x, y, right - left, metrics.height());
     return rect.translated(field()->mapToGlobal(QPoint(0, 0)));
 }
 
@@ -239,9 +290,18 @@ void LineEditAccessible::replaceText(int startOffset, int endOffset, const QStri
     // A span that starts outside the text or ends before it starts changes nothing (Qt's own
     // counts a negative start from the end, and pads the text out to a start past it); one that
     // runs past the end stops there.
-    QString edited = field()->text();
-    if (startOffset < 0 || startOffset > edited.size() || endOffset < startOffset)
+    const QString kept = field()->text();
+    if (startOffset < 0 || startOffset > kept.size() || endOffset < startOffset)
         return;
-    const qsizetype end = std::min<qsizetype>(endOffset, edited.size());
-    field()->setText(edited.replace(startOffset, end - startOffset, text));
+    const qsizetype end = std::min<qsizetype>(endOffset, kept.size());
+    // The field keeps the first maxLength characters of the edited text. Qt's bridge pads an
+    // insertion out to any length a client names, 2^31 - 1 included: only what the field can
+    // still take after the start is copied, not all of it first.
+    const qsizetype room = std::max<qsizetype>(0, field()->maxLength() - startOffset);
+    QString edited;
+    edited.reserve(startOffset + std::min(text.size(), room) + kept.size() - end);
+    edited.append(QStringView(kept).left(startOffset))
+        .append(QStringView(text).left(room))
+        .append(QStringView(kept).mid(end));
+    field()->setText(edited);
 }

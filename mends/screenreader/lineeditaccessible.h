@@ -7,12 +7,20 @@
 // Orca 43: taking a run's end for the end of the text, it reads such a field one character short.
 // Qt 6.4: the search for the word or sentence at the text's end, or at a number's leading "-",
 // never returns, and Qt's AT-SPI bridge asks it of any offset a client names.
+// Qt 6.4: the bridge asks a range's character places one offset at a time, and Qt finds each
+// over the whole line (QTextLine::cursorToX), so a full field's range keeps the program busy for
+// seconds; an insertion, which the bridge pads out to any length a client names, is copied whole
+// before the field cuts it to its length.
 // Mend: this interface reports the text as one run without attributes, answers offsets from
-// outside without overflow and those searches without hanging, and otherwise tells what Qt's
-// does, through the field's public interface.
-// Without it: tst_screenreader (fieldTextRuns) and orca_road fail.
+// outside without overflow and those searches without hanging, places the characters of a text
+// in one pass, copies of an insertion only what the field can take, and otherwise tells what
+// Qt's does, through the field's public interface.
+// Without it: tst_screenreader (fieldTextRuns, fullFieldExtents, hugeInsertion), atspi_answers
+// and orca_road fail.
 
 #include <QAccessibleWidget>
+#include <QFont>
+#include <QList>
 
 class QLineEdit;
 
@@ -56,4 +64,9 @@ public:
 
 private:
     QLineEdit *field() const;
+
+    // The places of the characters of the text last asked, in the font it was shown in.
+    mutable QString m_placedText;
+    mutable QFont m_placedFont;
+    mutable QList<qreal> m_caretPlaces;
 };

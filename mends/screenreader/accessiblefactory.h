@@ -1,8 +1,8 @@
 #pragma once
 
 // The accessible interfaces that the screen-reader mends give in place of Qt's own: a text
-// field's (lineeditaccessible.h), a client area's under a heading (windowpane.h), and a dialog's
-// for a main window of dialog type.
+// field's (lineeditaccessible.h), a menu item's (menuitemaccessible.h), a client area's under a
+// heading (windowpane.h), and a dialog's for a main window of dialog type.
 //
 // Qt 6.4: a QMainWindow is a plain window to a screen reader whatever its window type.
 // Orca 43: a dialog's texts are read as it opens, a window's only as the focus reaches them, and

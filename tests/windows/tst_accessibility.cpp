@@ -18,6 +18,8 @@ private slots:
     void controls_data();
     void controls();
     void messageBox();
+    void menuItemPressAnswersFirst_data();
+    void menuItemPressAnswersFirst();
     void headings_data();
     void headings();
 
@@ -169,6 +171,43 @@ void TestAccessibility::messageBox()
     QCOMPARE(
         value, QStringLiteral("Click on the game type you would like to rate your skills on."));
     QCOMPARE(buttons, QStringList({"OK"}));
+}
+
+// A screen reader's press of a Help item answers at once, and the item's message follows, as
+// when the user chooses it from the menu.
+void TestAccessibility::menuItemPressAnswersFirst_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("item");
+    QTest::newRow("main window, Running Program") << "FrmMain"
+                                                  << "mnurun";
+    QTest::newRow("Slayer window, Running Slayer Rating") << "FrmSlayer"
+                                                          << "mnuslayerrate";
+}
+
+void TestAccessibility::menuItemPressAnswersFirst()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, item);
+
+    QWidget *top = topLevelWindowNamed(window);
+    QVERIFY(top);
+    auto *action = top->findChild<QAction *>(item);
+    QVERIFY(action);
+    MessageRecorder messages;
+    action->trigger();
+    const QList<ShownMessage> chosen = messages.take();
+    QCOMPARE(chosen.size(), 1);
+
+    QAccessibleInterface *accessible = menuItemInterface(action);
+    QVERIFY(accessible && accessible->actionInterface());
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(messages.take().isEmpty());
+    QList<ShownMessage> pressed;
+    // Qt Test evaluates the condition once more after it holds.
+    QTRY_COMPARE((pressed += messages.take()).size(), 1);
+    QCOMPARE(pressed.first().text, chosen.first().text);
+    QCOMPARE(pressed.first().caption, chosen.first().caption);
 }
 
 // A window's heading names its client area, a panel labelled by the heading, which Orca says on

@@ -1,14 +1,18 @@
 #include "accessiblefactory.h"
 #include "lineeditaccessible.h"
+#include "menuitemaccessible.h"
 #include "reachablemenustyle.h"
 #include "releasetrigger.h"
 #include "windowpane.h"
 #include "windowtesting.h"
 
 #include <QAccessible>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMetaEnum>
 #include <QPainter>
 #include <QRegularExpression>
@@ -18,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -126,6 +131,143 @@ struct BoundaryAnswer
     }
 };
 
+// The most memory the process has held since the last call, in KiB, as the kernel counts it; -1
+// where it cannot be read or the count cannot be started again.
+qint64 peakMemorySinceLastAsked()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    qint64 peak = -1;
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("VmHWM:"))
+                peak = line.mid(6).trimmed().split(' ').first().toLongLong();
+        }
+    }
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (!clearRefs.open(QIODevice::WriteOnly) || clearRefs.write("5") != 1)
+        return -1;
+    return peak;
+}
+
+qint64 residentMemory()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+// One window with a menu bar and a menu of every kind of item a program has: plain, with a
+// mnemonic, disabled, with a shortcut, checked, a separator, a submenu, and texts with a plain
+// "&". Built twice, once with the program's interfaces and once with Qt's own (asked for while
+// the program's factory is out, as FieldPair does), and placed alike.
+class MenuFixture
+{
+public:
+    explicit MenuFixture(bool mended)
+    {
+        m_window.setObjectName(QStringLiteral("window"));
+        m_window.setGeometry(40, 40, 300, 200);
+        auto *bar = new QMenuBar(&m_window);
+        bar->setObjectName(QStringLiteral("bar"));
+        m_menu = bar->addMenu(QStringLiteral("&File"));
+        m_menu->setObjectName(QStringLiteral("file"));
+        m_menu->addAction(QStringLiteral("&Slayer"));
+        m_menu->addAction(QStringLiteral("Oddball"))->setEnabled(false);
+        m_menu->addAction(QStringLiteral("Fish && Chips"))->setShortcut(QKeySequence::Save);
+        QAction *checked = m_menu->addAction(QStringLiteral("Sound &&&On"));
+        checked->setCheckable(true);
+        checked->setChecked(true);
+        m_menu->addSeparator();
+        QMenu *more = m_menu->addMenu(QStringLiteral("&More"));
+        more->setObjectName(QStringLiteral("more"));
+        more->addAction(QStringLiteral("Race&"));
+        m_menu->addAction(QStringLiteral("E&xit"));
+        bar->addAction(QStringLiteral("&Help"));
+        bar->setGeometry(0, 0, 300, 24);
+        for (QAction *action : m_menu->actions())
+            action->setObjectName(action->text());
+
+        if (!mended)
+            QAccessible::removeFactory(screenReaderInterface);
+        // Every item's interface is made now, and kept for the fixture's life.
+        QAccessibleInterface *barInterface = QAccessible::queryAccessibleInterface(bar);
+        for (int i = 0; i < barInterface->childCount(); ++i)
+            m_items << barInterface->child(i);
+        for (QMenu *menu : {m_menu, more}) {
+            QAccessibleInterface *menuInterface = QAccessible::queryAccessibleInterface(menu);
+            for (int i = 0; i < menuInterface->childCount(); ++i)
+                m_items << menuInterface->child(i);
+        }
+        if (!mended)
+            QAccessible::installFactory(screenReaderInterface);
+        m_window.show();
+    }
+
+    QWidget *window() { return &m_window; }
+    QMenu *menu() const { return m_menu; }
+    const QList<QAccessibleInterface *> &items() const { return m_items; }
+
+private:
+    QWidget m_window;
+    QMenu *m_menu;
+    QList<QAccessibleInterface *> m_items;
+};
+
+QString objectName(const QAccessibleInterface *accessible)
+{
+    if (!accessible)
+        return QStringLiteral("none");
+    return accessible->object() ? accessible->object()->objectName() : QStringLiteral("no object");
+}
+
+// All that a screen reader can ask of a menu item but its action, as text.
+QStringList describedItem(QAccessibleInterface *item)
+{
+    QAccessible::State state = item->state();
+    quint64 stateBits = 0;
+    static_assert(sizeof(state) == sizeof(stateBits));
+    std::memcpy(&stateBits, &state, sizeof(stateBits));
+    QStringList described = {
+        objectName(item),
+        QStringLiteral("valid %1").arg(item->isValid()),
+        QStringLiteral("role %1").arg(item->role()),
+        QStringLiteral("state %1").arg(stateBits, 0, 16),
+        QStringLiteral("rect %1,%2 %3x%4")
+            .arg(item->rect().x())
+            .arg(item->rect().y())
+            .arg(item->rect().width())
+            .arg(item->rect().height()),
+        QStringLiteral("window %1").arg(item->window() ? item->window()->objectName() : "none"),
+        QStringLiteral("parent %1, at %2")
+            .arg(objectName(item->parent()))
+            .arg(item->parent() ? item->parent()->indexOfChild(item) : -9),
+        QStringLiteral("children %1: %2").arg(item->childCount()).arg(objectName(item->child(0))),
+        QStringLiteral("child at its centre %1")
+            .arg(objectName(item->childAt(item->rect().center().x(), item->rect().center().y()))),
+    };
+    for (QAccessible::Text text : {QAccessible::Name, QAccessible::Description, QAccessible::Value,
+             QAccessible::Help, QAccessible::Accelerator})
+        described << QStringLiteral("text %1 \"%2\"").arg(text).arg(item->text(text));
+    QAccessibleActionInterface *actions = item->actionInterface();
+    described << QStringLiteral("actions %1").arg(actions ? "yes" : "none");
+    for (const QString &action : actions ? actions->actionNames() : QStringList()) {
+        described << QStringLiteral("action %1 [%2] \"%3\"")
+                         .arg(action, actions->keyBindingsForAction(action).join(u','),
+                             actions->localizedActionName(action));
+    }
+    for (QAccessible::InterfaceType type :
+        {QAccessible::TextInterface, QAccessible::EditableTextInterface,
+            QAccessible::ValueInterface, QAccessible::TableInterface})
+        described
+            << QStringLiteral("interface %1 %2").arg(type).arg(bool(item->interface_cast(type)));
+    return described;
+}
+
 } // namespace
 
 namespace QTest {
@@ -183,6 +325,14 @@ private slots:
     void keysOnRelease();
     void releaseAfterward_data();
     void releaseAfterward();
+    void fullFieldExtents_data();
+    void fullFieldExtents();
+    void hugeInsertion_data();
+    void hugeInsertion();
+    void menuItemsReadAsQt_data();
+    void menuItemsReadAsQt();
+    void menuItemPressAnswersFirst_data();
+    void menuItemPressAnswersFirst();
 };
 
 void TestScreenReader::initTestCase()
@@ -554,6 +704,8 @@ void TestScreenReader::characterPlaces_data()
     QTest::newRow("widest number") << widest << true << QMargins() << 31;
     QTest::newRow("widest number, no frame") << widest << false << QMargins() << 31;
     QTest::newRow("widest number, text margins") << widest << true << QMargins(9, 3, 4, 1) << 31;
+    // Letters that the font kerns, which a sum of the characters' advances would place wrong.
+    QTest::newRow("kerned letters") << "To AVAWAY" << true << QMargins() << 31;
 }
 
 void TestScreenReader::characterPlaces()
@@ -890,6 +1042,196 @@ void TestScreenReader::releaseAfterward()
     }
     QCOMPARE(choices.count(), chosen);
     menu.hide();
+}
+
+// A screen reader asks where each character of a range stands, one offset at a time (Qt's AT-SPI
+// bridge, GetRangeExtents): for a full field, all 32767 of them answer together in well under a
+// second, where measuring the text up to each offset took 43 s. So do texts whose characters
+// are not one glyph each, or run right to left.
+void TestScreenReader::fullFieldExtents_data()
+{
+    QTest::addColumn<QString>("repeated");
+    QTest::newRow("digits") << "7";
+    QTest::newRow("ligatures") << "fi";
+    QTest::newRow("right to left") << "\u05D0\u05D1";
+}
+
+void TestScreenReader::fullFieldExtents()
+{
+    QFETCH(QString, repeated);
+
+    QWidget window;
+    auto *field = new QLineEdit(&window);
+    field->setGeometry(20, 10, 300, 31);
+    field->setText(repeated.repeated(field->maxLength() / repeated.size()));
+    QCOMPARE(field->text().size(), field->maxLength() / repeated.size() * repeated.size());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QAccessibleTextInterface *textInterface
+        = QAccessible::queryAccessibleInterface(field)->textInterface();
+
+    QElapsedTimer clock;
+    clock.start();
+    const int count = textInterface->characterCount();
+    QRect extents;
+    for (int offset = 0; offset < count; ++offset)
+        extents |= textInterface->characterRect(offset);
+    const qint64 taken = clock.elapsed();
+    qInfo("the extents of %d characters took %lld ms", count, taken);
+    // Under the sanitizers too.
+    QVERIFY2(taken < 3000, qPrintable(QString::number(taken)));
+    // From the first character's start to the last one's end, the whole text's width.
+    const QRect first = textInterface->characterRect(0);
+    const QRect last = textInterface->characterRect(count - 1);
+    QCOMPARE(extents.left(), first.left());
+    QCOMPARE(extents.right(), last.right());
+    QVERIFY(std::abs(extents.width() - field->fontMetrics().horizontalAdvance(field->text())) <= 1);
+}
+
+// An insertion longer than the field takes, as Qt's bridge pads one out to the length a client
+// names: the field keeps what QLineEdit keeps of the whole edit, the start of the insertion
+// and nothing after it, and none of the rest is copied on the way.
+void TestScreenReader::hugeInsertion_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("maxLength");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("kept");
+
+    QTest::newRow("into an empty field") << "" << 6 << 0 << 0 << "888888";
+    QTest::newRow("at the start") << "2147" << 6 << 0 << 0 << "888888";
+    QTest::newRow("inside") << "2147" << 6 << 2 << 2 << "218888";
+    QTest::newRow("at the end") << "2147" << 6 << 4 << 4 << "214788";
+    QTest::newRow("over the middle") << "2147" << 6 << 1 << 3 << "288888";
+    QTest::newRow("into a full field") << "214748" << 6 << 3 << 3 << "214888";
+}
+
+void TestScreenReader::hugeInsertion()
+{
+    QFETCH(QString, text);
+    QFETCH(int, maxLength);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, kept);
+
+    QLineEdit field;
+    field.setMaxLength(maxLength);
+    field.setText(text);
+    QAccessibleEditableTextInterface *editable
+        = QAccessible::queryAccessibleInterface(&field)->editableTextInterface();
+    // 512 MiB: a copy of it is seen in the process's peak memory, whatever else the test holds.
+    const QString huge(qsizetype(1) << 28, u'8');
+    const qint64 before = residentMemory();
+    if (peakMemorySinceLastAsked() < 0 || before < 0)
+        QSKIP("the kernel does not let the process count its peak memory again");
+    editable->replaceText(start, end, huge);
+    const qint64 peak = peakMemorySinceLastAsked();
+    QCOMPARE(field.text(), kept);
+    qInfo("the edit took %lld KiB at its peak", peak - before);
+    QVERIFY2(peak - before < 64 * 1024, qPrintable(QString::number(peak - before)));
+}
+
+// A menu item answers a screen reader all that Qt's own answers, shut or open, under the
+// keyboard or not; only what its press does and when differs (menuItemPressAnswersFirst).
+void TestScreenReader::menuItemsReadAsQt_data()
+{
+    QTest::addColumn<QString>("active");
+    QTest::newRow("menu shut") << "";
+    QTest::newRow("menu open, on an item") << "&Slayer";
+    QTest::newRow("menu open, on a disabled item") << "Oddball";
+    QTest::newRow("menu open, on the submenu") << "&More";
+}
+
+void TestScreenReader::menuItemsReadAsQt()
+{
+    QFETCH(QString, active);
+
+    const auto described = [&active](bool mended) {
+        MenuFixture fixture(mended);
+        QStringList answers;
+        if (!QTest::qWaitForWindowExposed(fixture.window()))
+            return answers;
+        if (!active.isEmpty()) {
+            fixture.menu()->popup(QPoint(60, 80));
+            if (!QTest::qWaitForWindowExposed(fixture.menu()))
+                return answers;
+            fixture.menu()->setActiveAction(
+                fixture.menu()->findChild<QAction *>(active, Qt::FindDirectChildrenOnly));
+        }
+        for (QAccessibleInterface *item : fixture.items()) {
+            QAccessibleInterface *asked = QAccessible::queryAccessibleInterface(item->object());
+            answers
+                << QStringLiteral("mended %1").arg(bool(dynamic_cast<MenuItemAccessible *>(asked)))
+                << describedItem(item);
+        }
+        fixture.menu()->hide();
+        return answers;
+    };
+    const QStringList mended = described(true);
+    QStringList qts = described(false);
+    QCOMPARE(mended.size(), qts.size());
+    QVERIFY(!mended.isEmpty());
+    QVERIFY(mended.contains(QStringLiteral("mended 1")));
+    QVERIFY(!qts.contains(QStringLiteral("mended 1")));
+    qts.replaceInStrings(QStringLiteral("mended 0"), QStringLiteral("mended 1"));
+    for (qsizetype i = 0; i < mended.size(); ++i)
+        QCOMPARE(mended.at(i), qts.at(i));
+}
+
+// A screen reader's press of a menu item answers before the item acts, as a button's press
+// does: the message the item opens comes after the call has returned, and stays open until
+// the user closes it. A disabled item, or one disabled before its turn comes, does nothing.
+void TestScreenReader::menuItemPressAnswersFirst_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("disabledAfterPress");
+    QTest::addColumn<int>("messages");
+    QTest::newRow("an item") << true << false << 1;
+    QTest::newRow("a disabled item") << false << false << 0;
+    QTest::newRow("an item disabled before its turn") << true << true << 0;
+}
+
+void TestScreenReader::menuItemPressAnswersFirst()
+{
+    QFETCH(bool, enabled);
+    QFETCH(bool, disabledAfterPress);
+    QFETCH(int, messages);
+
+    QWidget window;
+    auto *bar = new QMenuBar(&window);
+    QMenu *help = bar->addMenu(QStringLiteral("Help"));
+    QAction *item = help->addAction(QStringLiteral("Running Program"));
+    item->setEnabled(enabled);
+    bool returned = false;
+    QStringList seen;
+    QObject::connect(item, &QAction::triggered, &window, [&] {
+        answerNextMessageBox([&](QMessageBox *box) {
+            seen << QStringLiteral("%1, %2").arg(box->text(), returned ? "after" : "before");
+        });
+        showMessage(QStringLiteral("Press Slayer."), QStringLiteral("Running"), &window);
+        seen << QStringLiteral("closed");
+    });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QAccessibleInterface *menuInterface = QAccessible::queryAccessibleInterface(help);
+    QAccessibleInterface *itemInterface = menuInterface->child(0);
+    QCOMPARE(itemInterface->object(), item);
+    QCOMPARE(itemInterface->actionInterface()->actionNames(),
+        QStringList({QAccessibleActionInterface::pressAction()}));
+    itemInterface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    returned = true;
+    if (disabledAfterPress)
+        item->setEnabled(false);
+    QCOMPARE(seen, QStringList());
+    if (messages == 0) {
+        QTest::qWait(50);
+        QCOMPARE(seen, QStringList());
+        return;
+    }
+    QTRY_COMPARE(seen, QStringList({"Press Slayer., after", "closed"}));
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 KESTRINE_TEST_MAIN(TestScreenReader)

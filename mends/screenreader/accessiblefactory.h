@@ -8,6 +8,8 @@
 // Orca 43: a dialog's texts are read as it opens, a window's only as the focus reaches them, and
 // nothing in the About window takes the focus.
 // Mend: a main window of dialog type is a dialog, whose texts are heard as it opens.
+// Qt 6.8, Orca 48 (Debian 13): a dialog-type QMainWindow is still a frame; without the mend,
+// tst_accessibility and orca_road fail there too.
 // Without it: tst_accessibility (controls, the About window's row) and orca_road fail.
 
 #include <QString>

@@ -8,6 +8,8 @@
 // the screen reader answered late (seen with Orca 43).
 // Mend: such copies are not spontaneous, and here they no longer toggle the menu bar; the real
 // key and Qt Test's keys still do.
+// Qt 6.8, Orca 48 (Debian 13): a late copy of Alt still closes a plain menu bar; without the
+// mend, tst_keyboard fails there, and orca_road passes.
 // Without it: tst_keyboard (menuBarOutlastsKeyCopies) and orca_road fail.
 
 #include <QMenuBar>

@@ -7,7 +7,8 @@
 // application of the same name, with no windows, beside Qt's.
 // Mend: the application tells GTK, before Qt loads the theme, to leave AT-SPI to Qt
 // (NO_AT_BRIDGE); GTK draws nothing of the program's, so it has nothing to show a screen reader.
-// Without it: atspi_frames (oneRegistration) fails.
+// Without it: atspi_frames (oneRegistration) and atspi_frames_gnome fail, on Debian 12 and on
+// Debian 13 alike.
 
 class GtkBridge
 {

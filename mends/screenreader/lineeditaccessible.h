@@ -15,6 +15,9 @@
 // outside without overflow and those searches without hanging, places the characters of a text
 // in one pass, copies of an insertion only what the field can take, and otherwise tells what
 // Qt's does, through the field's public interface.
+// Qt 6.8 (Debian 13): the runs are still empty, and the word search at the end of "-25" still
+// never returns, over AT-SPI too; without the mend, tst_screenreader and tst_accessiblefuzz fail
+// there.
 // Without it: tst_screenreader (fieldTextRuns, fullFieldExtents, hugeInsertion), atspi_answers
 // and orca_road fail.
 

@@ -7,6 +7,8 @@
 // Mend: the arrow keys stop on them too, and a screen reader names them as unavailable. They
 // still do nothing when chosen, keep their grey text, and show an outline while the user is on
 // one, which the style would leave unmarked.
+// Qt 6.8, Orca 48 (Debian 13): Down still passes over disabled items; without the mend,
+// tst_keyboard and orca_road fail there too.
 // Without it: tst_keyboard (disabledGameTypes) and orca_road fail.
 
 #include <QProxyStyle>

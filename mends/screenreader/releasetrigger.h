@@ -7,8 +7,9 @@
 // box that the item opened has appeared cuts the box's text off unsaid (Qt 6.4's AT-SPI bridge
 // hands it the key only after the program has had it).
 // Mend: the window that the item opens comes after the screen reader has taken the whole key.
-// Without it: tst_keyboard (menuChoosesOnRelease) fails; orca_road still passes on this
-// project's machines.
+// Without it: tst_keyboard (menuChoosesOnRelease) fails; on Debian 12, orca_road still passes on
+// this project's machines. Qt 6.8, Orca 48 (Debian 13): without it tst_keyboard and orca_road
+// fail, the box's text cut off.
 
 #include <QObject>
 

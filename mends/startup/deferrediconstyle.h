@@ -6,6 +6,8 @@
 // The button shows only on a menu bar too narrow for its menus, which no fixed-size window has.
 // Mend: the application's style, a proxy of the one Qt would choose, hands that icon out as one
 // that asks the real style for it when it is first drawn or measured.
+// Qt 6.8 (Debian 13): QMenuBar still loads the gif, ico and jpeg plugins; without the mend,
+// tst_startup fails there.
 // Without it: tst_deferrediconstyle (menuBarLoadsNoImagePlugin) fails, and the program's start
 // pays for the plugins (make bench).
 

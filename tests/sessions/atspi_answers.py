@@ -12,14 +12,11 @@ import os
 import sys
 import time
 
-try:
-    import pyatspi
-except ImportError:
-    print("SKIP: pyatspi is not installed (Debian's python3-pyatspi; make test installs it)")
-    sys.exit(77)
-
 sys.path.insert(0, os.path.dirname(__file__))
+# Exits 77 there where pyatspi is missing.
 from atspi_road import application, find, press, press_exit, running, text_of, wait_for, window
+
+import pyatspi
 
 # What a screen reader waits for at most before it takes the program for hung is longer; a user
 # who waits this long already feels the windows stick.

@@ -131,34 +131,29 @@ struct BoundaryAnswer
     }
 };
 
-// The most memory the process has held since the last call, in KiB, as the kernel counts it; -1
-// where it cannot be read or the count cannot be started again.
-qint64 peakMemorySinceLastAsked()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    qint64 peak = -1;
-    if (status.open(QIODevice::ReadOnly)) {
-        for (const QByteArray &line : status.readAll().split('\n')) {
-            if (line.startsWith("VmHWM:"))
-                peak = line.mid(6).trimmed().split(' ').first().toLongLong();
-        }
-    }
-    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-    if (!clearRefs.open(QIODevice::WriteOnly) || clearRefs.write("5") != 1)
-        return -1;
-    return peak;
-}
-
-qint64 residentMemory()
+// A figure of the process's memory in KiB, from the kernel's status of it ("VmRSS:"); -1 where it
+// is not there.
+qint64 memoryStatusKiB(QByteArrayView field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').first().toLongLong();
     }
     return -1;
+}
+
+// The most memory the process has held since the last call, in KiB; -1 where it cannot be read
+// or the kernel cannot start the count again.
+qint64 peakMemorySinceLastAsked()
+{
+    const qint64 peak = memoryStatusKiB("VmHWM:");
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (!clearRefs.open(QIODevice::WriteOnly) || clearRefs.write("5") != 1)
+        return -1;
+    return peak;
 }
 
 // One window with a menu bar and a menu of every kind of item a program has: plain, with a
@@ -1122,7 +1117,7 @@ void TestScreenReader::hugeInsertion()
         = QAccessible::queryAccessibleInterface(&field)->editableTextInterface();
     // 512 MiB: a copy of it is seen in the process's peak memory, whatever else the test holds.
     const QString huge(qsizetype(1) << 28, u'8');
-    const qint64 before = residentMemory();
+    const qint64 before = memoryStatusKiB("VmRSS:");
     if (peakMemorySinceLastAsked() < 0 || before < 0)
         QSKIP("the kernel does not let the process count its peak memory again");
     editable->replaceText(start, end, huge);

@@ -6,6 +6,7 @@
 // call (AT-SPI's DoAction) waits for all that the item does; for a message box, until the user
 // has closed it, and the client's call times out meanwhile. A button's press is queued
 // (QAbstractButton::animateClick) and answers at once.
+// Qt 6.8 (Debian 13): the same; without the mend, the tests below fail there too.
 // Mend: this interface answers every question as Qt's own does (QAccessibleMenuItem, which is
 // private to Qt), and has the item triggered after the call has returned. The keyboard and the
 // mouse choose items as before.

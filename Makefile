@@ -8,24 +8,31 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 BENCH_RUNS ?= 30
 
-.PHONY: run check test desktop-check package package-check reproducible sanitize fuzz bench trixie-check build format clean
+.PHONY: help run check test desktop-check package package-check reproducible sanitize fuzz bench trixie-check build format clean
+
+# make alone runs the program, as before help was written above it.
+.DEFAULT_GOAL := run
+
+# Each target with the line after its "##".
+help: ## this list
+	@grep -E '^[a-z-]+:.*## ' $(MAKEFILE_LIST) | sed -E 's/^([a-z-]+):.*## (.*)/  make \1\t\2/' | expand -t 22
 
 # The program alone: none of the tests is built first.
-run: build/build.ninja
+run: build/build.ninja ## the program alone, built and started
 	cmake --build --preset program --parallel $(JOBS)
 	build/app/kestrine
 
 # The in-process suites alone, in seconds: they need nothing beyond the build's own packages.
-check: build
+check: build ## the in-process suites alone, in seconds
 	ctest --preset check --parallel $(JOBS)
 
-test: build
+test: build ## the whole suite, installing what it needs
 	@scripts/install-deps.sh test
 	scripts/run-tests.sh default $(JOBS)
 
 # The program as a native Wayland client of GNOME Shell and of KWin, each headless in a session
 # of its own, as make test runs it under weston (tests/sessions/tst_desktop.cpp).
-desktop-check: build
+desktop-check: build ## the program under GNOME Shell and KWin
 	@scripts/install-deps.sh test desktop
 	ctest --preset desktop --parallel 2
 
@@ -36,7 +43,7 @@ desktop-check: build
 # builds from clean, as dpkg-buildpackage does: what an earlier build left can carry an earlier
 # commit's time (rcc stamps the resources with SOURCE_DATE_EPOCH).
 package: export SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
-package:
+package: ## the Debian package of this release, in build-package/
 	@scripts/install-deps.sh build package
 	cmake --preset package
 	cmake --build --preset package --target clean
@@ -44,18 +51,18 @@ package:
 	cd build-package && umask 022 && cpack
 
 # The package as Debian's checkers see it: lintian with nothing to say, hardening-check content.
-package-check: package
+package-check: package ## the package through lintian and hardening-check
 	scripts/check-package.sh build-package
 
 # Two package builds of the checkout's HEAD, cloned into two different folders and built one
 # after the other under different time zones, umasks and locales, must give the same .deb.
-reproducible:
+reproducible: ## two package builds of HEAD, compared
 	@scripts/install-deps.sh build package
 	scripts/check-reproducible.sh
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer; any report fails it. The
 # tests carry the sanitizers' options themselves (tests/CMakeLists.txt).
-sanitize:
+sanitize: ## the whole suite under ASan and UBSan
 	@scripts/install-deps.sh build test
 	cmake --preset sanitize
 	cmake --build --preset sanitize --parallel $(JOBS)
@@ -63,7 +70,7 @@ sanitize:
 
 # The field conversion and the rating under libFuzzer for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=3600
 # for a long run). New inputs go to $(FUZZ_DIR)/corpus, findings to $(FUZZ_DIR)/.
-fuzz:
+fuzz: ## the conversion and the rating under libFuzzer
 	@scripts/install-deps.sh build fuzz
 	cmake -S fuzz -B $(FUZZ_DIR) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(FUZZ_DIR)
@@ -77,7 +84,7 @@ fuzz:
 # Start-up, memory and Rank Me against a one-label Qt program, under Xvfb and openbox; the start
 # again as native clients of weston's headless compositor; and the rating per call. A Release
 # build of its own in build-release/.
-bench:
+bench: ## start-up, memory and Rank Me against their budgets
 	@scripts/install-deps.sh build test bench
 	cmake --preset bench
 	cmake --build --preset bench --parallel $(JOBS)
@@ -88,18 +95,18 @@ bench:
 
 # The last commit built and tested on Debian 13 in a chroot of its own, in build-trixie/: make test,
 # CI, make bench and make package, as a new developer there runs them. Needs root; see the script.
-trixie-check:
+trixie-check: ## the last commit built and tested on Debian 13
 	scripts/trixie-check.sh
 
-build: build/build.ninja
+build: build/build.ninja ## the program and the tests, built
 	cmake --build --preset default --parallel $(JOBS)
 
 build/build.ninja:
 	@scripts/install-deps.sh build
 	cmake --preset default
 
-format:
+format: ## the sources formatted with .clang-format
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
-clean:
+clean: ## build/ removed
 	rm -rf build

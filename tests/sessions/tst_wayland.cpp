@@ -133,12 +133,20 @@ QMainWindow *TestWayland::window(const QString &name) const
 }
 
 // Asked as the program asks: weston offers no xdg-decoration, so the program draws the frames.
+// From Qt 6.5 on the probe asks over Qt's own connection: its registry is not the first object
+// of a connection of its own (wl_registry@2).
 void TestWayland::framesLeftToProgram()
 {
+    const qsizetype mark = protocolMark();
     const QStringList globals = waylandGlobals();
     QVERIFY2(globals.contains(u"xdg_wm_base"), qPrintable(globals.join(u' ')));
     QVERIFY(!globals.contains(u"zxdg_decoration_manager_v1"));
     QVERIFY(programDrawsFrames());
+
+    const QStringList asked = protocolSince(mark).filter(QStringLiteral("get_registry"));
+    QCOMPARE(asked.size(), 1);
+    const bool ownConnection = asked.first().contains(u"new id wl_registry@2)");
+    QCOMPARE(ownConnection, QT_VERSION < QT_VERSION_CHECK(6, 5, 0));
 }
 
 void TestWayland::titleBars_data()

@@ -2,6 +2,9 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtGlobal>
+
+#include <wayland-client.h>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -141,6 +144,7 @@ private slots:
     void decision();
     void globalsRead_data();
     void globalsRead();
+    void ownConnectionClosed();
 };
 
 void TestWaylandFrame::decision_data()
@@ -173,8 +177,8 @@ void TestWaylandFrame::decision()
     QCOMPARE(programDrawsFrames(platform, globals), programDraws);
 }
 
-// The probe's own connection: the globals a compositor offers, none where it cannot be reached or
-// drops the connection before the roundtrip ends, and the connection closed once they are read.
+// The globals a compositor offers over a display, none where it drops the connection before the
+// roundtrip ends.
 void TestWaylandFrame::globalsRead_data()
 {
     QTest::addColumn<Compositor>("compositor");
@@ -186,7 +190,6 @@ void TestWaylandFrame::globalsRead_data()
     QTest::newRow("weston") << Compositor::Answering << weston << weston;
     QTest::newRow("KWin") << Compositor::Answering << kwin << kwin;
     QTest::newRow("no globals") << Compositor::Answering << QStringList() << QStringList();
-    QTest::newRow("nothing at the socket") << Compositor::None << QStringList() << QStringList();
     QTest::newRow("dropped before the roundtrip ends")
         << Compositor::Dropping << kwin << QStringList();
 }
@@ -200,19 +203,37 @@ void TestWaylandFrame::globalsRead()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString socketPath = folder.filePath(QStringLiteral("wayland-stand-in"));
+    StandInCompositor standIn(socketPath, offered,
+        compositor == Compositor::Answering ? StandInCompositor::Ending::Roundtrip
+                                            : StandInCompositor::Ending::Dropped);
+    QVERIFY(standIn.isListening());
+    wl_display *display = wl_display_connect(qPrintable(socketPath));
+    QVERIFY(display);
+    QCOMPARE(waylandGlobals(display), read);
+    wl_display_disconnect(display);
+    QCOMPARE(waylandGlobals(nullptr), QStringList());
+}
+
+// Where Qt's display is not public, the probe's own connection, by WAYLAND_DISPLAY: the globals
+// read, none where nothing listens, and the connection closed once they are read.
+void TestWaylandFrame::ownConnectionClosed()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    QSKIP("from Qt 6.5 on, the probe asks over Qt's own display (tst_wayland)");
+#else
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString socketPath = folder.filePath(QStringLiteral("wayland-stand-in"));
     qputenv("WAYLAND_DISPLAY", socketPath.toLocal8Bit());
     qunsetenv("WAYLAND_SOCKET");
-    std::optional<StandInCompositor> standIn;
-    if (compositor != Compositor::None) {
-        standIn.emplace(socketPath, offered,
-            compositor == Compositor::Answering ? StandInCompositor::Ending::Roundtrip
-                                                : StandInCompositor::Ending::Dropped);
-        QVERIFY(standIn->isListening());
-    }
+    QCOMPARE(waylandGlobals(), QStringList());
 
-    QCOMPARE(waylandGlobals(), read);
-    if (compositor == Compositor::Answering)
-        QVERIFY(standIn->clientClosed());
+    const QStringList kwin = {"wl_compositor", "xdg_wm_base", "zxdg_decoration_manager_v1"};
+    StandInCompositor standIn(socketPath, kwin, StandInCompositor::Ending::Roundtrip);
+    QVERIFY(standIn.isListening());
+    QCOMPARE(waylandGlobals(), kwin);
+    QVERIFY(standIn.clientClosed());
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestWaylandFrame)

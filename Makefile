@@ -91,7 +91,10 @@ bench:
 trixie-check:
 	scripts/trixie-check.sh
 
+# What the build needs is checked each time, so that a build folder from before a new build
+# package (Qt's translation tools) still configures.
 build: build/build.ninja
+	@scripts/install-deps.sh build
 	cmake --build --preset default --parallel $(JOBS)
 
 build/build.ninja:

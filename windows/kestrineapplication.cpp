@@ -19,22 +19,6 @@ int &beforeQt(int &argc)
     return argc;
 }
 
-// The translated languages: translations/kestrine_<name>.ts, built into the program. Portuguese
-// is Brazil's only, so that a desktop in Portugal's keeps to English rather than read Brazil's.
-struct Translated
-{
-    QLocale::Language language;
-    QLocale::Territory territory;
-    const char *name;
-};
-constexpr Translated translatedLanguages[] = {
-    {QLocale::German, QLocale::AnyTerritory, "de"},
-    {QLocale::French, QLocale::AnyTerritory, "fr"},
-    {QLocale::Spanish, QLocale::AnyTerritory, "es"},
-    {QLocale::Italian, QLocale::AnyTerritory, "it"},
-    {QLocale::Portuguese, QLocale::Brazil, "pt_BR"},
-};
-
 QString chooseLanguage(const QStringList &uiLanguages)
 {
     for (const QString &entry : uiLanguages) {
@@ -42,11 +26,13 @@ QString chooseLanguage(const QStringList &uiLanguages)
         const QLocale locale(entry);
         if (locale.language() == QLocale::English || locale.language() == QLocale::C)
             break;
-        for (const Translated &translated : translatedLanguages) {
-            if (locale.language() == translated.language
-                && (translated.territory == QLocale::AnyTerritory
-                    || locale.territory() == translated.territory))
-                return QString::fromLatin1(translated.name);
+        // A translation named for a territory too (pt_BR) is for that territory alone, so
+        // that a desktop in Portugal's Portuguese keeps to English rather than read Brazil's.
+        for (const QString &name : KestrineApplication::translatedLanguages()) {
+            const QLocale translated(name);
+            if (locale.language() == translated.language()
+                && (!name.contains(u'_') || locale.territory() == translated.territory()))
+                return name;
         }
     }
     return QStringLiteral("en");
@@ -62,6 +48,11 @@ KestrineApplication::KestrineApplication(int &argc, char **argv)
     installEventFilter(new CaretPrimer(this));
     setStyle(new DeferredIconStyle);
     setLanguage(QLocale::system().uiLanguages());
+}
+
+QStringList KestrineApplication::translatedLanguages()
+{
+    return QString::fromLatin1(KESTRINE_LANGUAGES).split(u' ');
 }
 
 QString KestrineApplication::setLanguage(const QStringList &uiLanguages)

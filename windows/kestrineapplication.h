@@ -22,6 +22,8 @@ public:
     // on. Returns its name ("de", "pt_BR"), or "en" where none is translated: the texts then
     // stay as written.
     QString setLanguage(const QStringList &uiLanguages);
+    // The languages of translations/kestrine_<name>.ts, built into the program: "de", "pt_BR".
+    static QStringList translatedLanguages();
 
 private:
     QTranslator m_programTexts;

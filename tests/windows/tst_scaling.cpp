@@ -43,8 +43,8 @@ private:
 
 namespace {
 
-const QStringList languages = {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr"),
-    QStringLiteral("es"), QStringLiteral("it"), QStringLiteral("pt_BR")};
+const QStringList languages
+    = QStringList {QStringLiteral("en")} + KestrineApplication::translatedLanguages();
 
 } // namespace
 

@@ -45,8 +45,7 @@ private:
 
 namespace {
 
-const QStringList translatedLanguages = {QStringLiteral("de"), QStringLiteral("fr"),
-    QStringLiteral("es"), QStringLiteral("it"), QStringLiteral("pt_BR")};
+const QStringList translatedLanguages = KestrineApplication::translatedLanguages();
 
 // The program's name, the game types and the report's columns as the game's players call them,
 // and a word that Qt's own translations keep.

@@ -98,7 +98,10 @@ bench: ## start-up, memory and Rank Me against their budgets
 trixie-check: ## the last commit built and tested on Debian 13
 	scripts/trixie-check.sh
 
+# What the build needs is checked each time, so that a build folder from before a new build
+# package (Qt's translation tools) still configures.
 build: build/build.ninja ## the program and the tests, built
+	@scripts/install-deps.sh build
 	cmake --build --preset default --parallel $(JOBS)
 
 build/build.ninja:

@@ -68,6 +68,8 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE ${KESTRINE_DEB_RELEASE})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KESTRINE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Without it Qt falls back to X11 through XWayland on a Wayland desktop.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# Without qt6-wayland Qt falls back to X11 through XWayland on a Wayland desktop; without
+# qt6-translations-l10n a translated program keeps Qt's own texts (the OK button, the fields'
+# context menu) in English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 include(CPack)

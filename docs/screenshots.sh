@@ -3,12 +3,24 @@
 # manager, driven through xdotool as a user would, and the screen is taken with ImageMagick.
 # Needs: xvfb xauth openbox xdotool x11-utils imagemagick, and a build (make build).
 # Usage: docs/screenshots.sh [program]; SCALE=2 takes them at twice the scale, as name@2x.png.
+# SHOT_LANGUAGE=de (fr, es, it, pt_BR) takes only the Slayer window with its rank, in that
+# language, as slayer-rank-de.png; OUT=folder writes them there instead of docs/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 program=${1:-build/app/kestrine}
 display=:${SCREENSHOT_DISPLAY:-77}
-out=docs
+out=${OUT:-docs}
+language=${SHOT_LANGUAGE:-}
+# The rank message's caption, which names its window, in each language.
+declare -A rank_caption=([de]="Ihr Rang" [fr]="Votre rang" [es]="Su rango" [it]="Il tuo grado"
+    [pt_BR]="Sua patente")
+if [[ -n $language ]]; then
+    [[ -n ${rank_caption[$language]:-} ]] || { echo "no such language: $language" >&2; exit 2; }
+    export LANGUAGE=$language
+else
+    export LANGUAGE=en
+fi
 scale=${SCALE:-1}
 suffix=$([[ $scale == 1 ]] || echo "@${scale}x")
 export QT_SCALE_FACTOR=$scale
@@ -48,7 +60,7 @@ shoot_window() {
 main=$(wait_for_window Kestrine)
 xdotool windowmove --sync "$main" "$(px 10)" "$(px 30)"
 xdotool windowactivate --sync "$main"
-shoot_window main-window.png "$main"
+[[ -n $language ]] || shoot_window main-window.png "$main"
 
 # Out of the way of the next picture.
 xdotool windowmove --sync "$main" "$(px 10)" "$(px 30)"0
@@ -63,14 +75,21 @@ xdotool type --delay 20 "20"; xdotool key Tab
 xdotool type --delay 20 "25"; xdotool key Tab
 xdotool type --delay 20 "22"; xdotool key Tab
 xdotool type --delay 20 "3"; xdotool key Tab space
-box=$(wait_for_window "Your rank")
+box=$(wait_for_window "${rank_caption[$language]:-Your rank}")
 # Beside the window rather than over it, so that the typed numbers show.
 xdotool windowmove --sync "$box" "$(px 300)" "$(px 90)"
 sleep 0.5
-import -window root -crop "$(px 560)x$(px 250)+0+0" +repage "$out/slayer-rank$suffix.png"
-echo "wrote $out/slayer-rank$suffix.png"
+rank_shot=slayer-rank${language:+-$language}$suffix.png
+import -window root -crop "$(px 560)x$(px 250)+0+0" +repage "$out/$rank_shot"
+echo "wrote $out/$rank_shot"
 xdotool key Return
 sleep 0.3
+if [[ -n $language ]]; then
+    xdotool windowactivate --sync "$main"
+    xdotool key Tab space # Exit ends the program
+    wait %3
+    exit 0
+fi
 xdotool key Tab space # Exit hides the Slayer window
 
 # About from the main window's Help menu.

@@ -50,13 +50,13 @@ Level rankLevel(const SlayerScores &s)
     return *level;
 }
 
-// "Your rank is: " and a title, joined once for the program's lifetime.
+// The prefix and a title, joined once for the program's lifetime.
 std::string_view rankText(std::int16_t level)
 {
     static const auto texts = [] {
         std::array<std::string, rankTitles.size()> joined;
         for (std::size_t i = 0; i < rankTitles.size(); ++i)
-            joined[i] = std::string("Your rank is: ").append(rankTitles[i]);
+            joined[i] = std::string(rankPrefix).append(rankTitles[i]);
         return joined;
     }();
     return texts[std::size_t(level - 1)];

@@ -30,6 +30,8 @@ struct Message
 // Empty where the rule has nothing to say (a level above 10).
 using RankOutcome = std::optional<Message>;
 
+// Every rank message opens with it, the title following.
+inline constexpr std::string_view rankPrefix = "Your rank is: ";
 inline constexpr std::string_view rankCaption = "Your rank";
 inline constexpr std::string_view warningCaption = "Warning";
 

@@ -9,8 +9,12 @@ for task in "$@"; do
     case $task in
     # libxkbcommon-dev only quiets Qt's CMake files, which look for it and say so when it is missing;
     # plasma-wayland-protocols describes KWin's fake input, which make desktop-check clicks with.
+    # qt_add_translations: Qt6LinguistTools' CMake files (qt6-tools-dev, which brings lprodump
+    # in qt6-tools-dev-tools) name lupdate, lrelease and lconvert (qt6-l10n-tools); Qt's own
+    # translations are what the program and its tests load for Qt's texts.
     build) packages+=(g++ cmake ninja-build qt6-base-dev pkg-config libwayland-dev
-        libxcb1-dev libxkbcommon-dev fonts-dejavu-core plasma-wayland-protocols) ;;
+        libxcb1-dev libxkbcommon-dev fonts-dejavu-core plasma-wayland-protocols
+        qt6-tools-dev qt6-l10n-tools qt6-translations-l10n) ;;
     test) packages+=(desktop-file-utils appstream dpkg-dev xvfb xauth openbox x11-utils
         dbus-daemon at-spi2-core python3-pyatspi qt6-gtk-platformtheme fonts-noto-core weston qt6-wayland
         orca speech-dispatcher speech-dispatcher-audio-plugins xdotool) ;;

@@ -4,8 +4,25 @@
 #include "dialogwindow.h"
 #include "twips.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
+
+namespace {
+
+// The defaults of KESTRINE_AUTHOR and KESTRINE_CONTACT read as words and are translated; any
+// other configured text finds no translation and shows as it stands.
+[[maybe_unused]] constexpr const char *configuredDefaults[] = {
+    QT_TRANSLATE_NOOP("frmabout", "its authors"),
+    QT_TRANSLATE_NOOP("frmabout", "not given"),
+};
+
+QString configured(const char *text)
+{
+    return QCoreApplication::translate("frmabout", text);
+}
+
+} // namespace
 
 frmabout::frmabout(QWidget *parent)
     : QMainWindow(parent)
@@ -27,9 +44,9 @@ frmabout::frmabout(QWidget *parent)
     Label2->setContentsMargins(0, 0, 2, 0);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1 = addControl<QLabel>(client, "Label1", twipsRect(120, 1320, 1935, 375),
-        tr("Created by: %1").arg(QString::fromUtf8(aboutAuthor)));
+        tr("Created by: %1").arg(configured(aboutAuthor)));
     Label3 = addControl<QLabel>(client, "Label3", twipsRect(120, 1800, 2055, 375),
-        tr("Contact: %1").arg(QString::fromUtf8(aboutContact)));
+        tr("Contact: %1").arg(configured(aboutContact)));
     // Configured texts are shown as they stand, never read as markup.
     Label1->setTextFormat(Qt::PlainText);
     Label3->setTextFormat(Qt::PlainText);

@@ -2,6 +2,7 @@
 
 #include "dialogwindow.h"
 #include "fieldconversion.h"
+#include "ruletexts.h"
 #include "showmessage.h"
 #include "slayerrating.h"
 #include "twips.h"
@@ -11,15 +12,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-
-namespace {
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-} // namespace
 
 FrmSlayer::FrmSlayer(QWidget *parent)
     : QMainWindow(parent)
@@ -90,15 +82,15 @@ void FrmSlayer::CmdRank_Click()
             }
             return {txtplscore, Label1};
         }();
-        showMessage(QString::fromStdString(fieldWarning(label->text().toStdString())),
-            fromUtf8(warningCaption), this);
+        showMessage(
+            translatedFieldWarning(label->text()), translatedRuleText(warningCaption), this);
         edit->setFocus(Qt::OtherFocusReason);
         edit->selectAll();
         return;
     }
 
     if (const RankOutcome outcome = rateSlayer(std::get<SlayerScores>(converted)))
-        showMessage(fromUtf8(outcome->text), fromUtf8(outcome->caption), this);
+        showMessage(translatedRuleText(outcome->text), translatedRuleText(outcome->caption), this);
 }
 
 void FrmSlayer::CmdClear_Click()

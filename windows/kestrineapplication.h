@@ -1,10 +1,14 @@
 #pragma once
 
 // The application that the windows run in: a QApplication with what the desktop mends change
-// for the whole application rather than for one window, set up once as it is created. The
-// windows' kit refuses to build a window in any other.
+// for the whole application rather than for one window, set up once as it is created, and the
+// language of the desktop for the program's texts and Qt's own. The windows' kit refuses to build
+// a window in any other.
 
 #include <QApplication>
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
 
 class KestrineApplication : public QApplication
 {
@@ -12,4 +16,16 @@ class KestrineApplication : public QApplication
 
 public:
     KestrineApplication(int &argc, char **argv);
+
+    // Takes the first of the languages, in QLocale::uiLanguages()' form, that the program speaks,
+    // English among them, and loads its translations and Qt's own for the windows built from now
+    // on. Returns its name ("de", "pt_BR"), or "en" where none is translated: the texts then
+    // stay as written.
+    QString setLanguage(const QStringList &uiLanguages);
+    // The languages of translations/kestrine_<name>.ts, built into the program: "de", "pt_BR".
+    static QStringList translatedLanguages();
+
+private:
+    QTranslator m_programTexts;
+    QTranslator m_qtTexts;
 };

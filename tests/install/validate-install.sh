@@ -45,6 +45,15 @@ entry() { sed -n "s/^$1=//p" "$usr/$desktop"; }
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$usr/$metainfo" ||
     fail "the metadata does not launch $id.desktop"
 grep -q "<id>$id</id>" "$usr/$metainfo" || fail "the metadata's id is not $id"
+# Menus and software centres show the entry and the metadata in each language the program speaks.
+for language in de es fr it pt_BR; do
+    [[ -n $(entry "Comment\\[$language\\]") ]] || fail "the desktop entry has no Comment[$language]"
+    [[ -n $(entry "GenericName\\[$language\\]") ]] || fail "the desktop entry has no GenericName[$language]"
+    grep -q "<summary xml:lang=\"$language\">" "$usr/$metainfo" ||
+        fail "the metadata has no summary in $language"
+    [[ $(grep -c "<p xml:lang=\"$language\">" "$usr/$metainfo") == 2 ]] ||
+        fail "the metadata's description is not in $language"
+done
 # Software centres link it, and AppStream 1.0's validator warns without it.
 grep -Eq '<url type="homepage">https?://[^<]+</url>' "$usr/$metainfo" ||
     fail "the metadata names no home page"

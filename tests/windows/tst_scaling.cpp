@@ -5,6 +5,8 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QLocale>
+#include <QMap>
 #include <QPainter>
 #include <QScopeGuard>
 #include <QScreen>
@@ -14,7 +16,8 @@
 // at 1, 1.5 and 2, and once more at each where the desktop's sans-serif is Noto Sans, whose lines
 // are taller than DejaVu Sans'), and under a desktop font larger than the default. Text fit is
 // judged on the drawn pixels, not on font metrics, since hinting differs from one scale to the
-// next.
+// next. Each window is built once in English and once in each translated language, whose texts
+// must fit the same controls.
 class TestScaling : public QObject
 {
     Q_OBJECT
@@ -30,26 +33,53 @@ private slots:
     void largerDesktopFont();
 
 private:
-    QMainWindow *window(const QString &name) const;
+    QMainWindow *window(const QString &language, const QString &name) const;
 
     FrmMain *m_main = nullptr;
+    // The three windows of each language, by language and then by name.
+    QMap<QString, QMap<QString, QMainWindow *>> m_windows;
+    QList<FrmMain *> m_translatedMains;
 };
+
+namespace {
+
+const QStringList languages
+    = QStringList {QStringLiteral("en")} + KestrineApplication::translatedLanguages();
+
+} // namespace
 
 void TestScaling::initTestCase()
 {
     quietOffscreenPlatform();
     qInfo("display scale %g", QGuiApplication::primaryScreen()->devicePixelRatio());
-    m_main = new FrmMain;
-    m_main->show();
-    findControl<QAction>(m_main, "mnuslayer")->trigger();
-    findControl<QAction>(m_main, "mnuabout")->trigger();
-    for (const char *name : {"FrmMain", "FrmSlayer", "frmabout"})
-        QVERIFY(QTest::qWaitForWindowExposed(window(QString::fromLatin1(name))));
+    auto *app = qobject_cast<KestrineApplication *>(QCoreApplication::instance());
+    for (const QString &language : languages) {
+        QCOMPARE(app->setLanguage({language}), language);
+        const QList<FrmSlayer *> before = topLevelWindows<FrmSlayer>();
+        auto *main = new FrmMain;
+        main->show();
+        findControl<QAction>(main, "mnuslayer")->trigger();
+        findControl<QAction>(main, "mnuabout")->trigger();
+        QList<FrmSlayer *> opened = topLevelWindows<FrmSlayer>();
+        opened.removeIf([&](FrmSlayer *window) { return before.contains(window); });
+        QCOMPARE(opened.size(), 1);
+        m_windows[language]
+            = {{QStringLiteral("FrmMain"), main}, {QStringLiteral("FrmSlayer"), opened.first()},
+                {QStringLiteral("frmabout"), main->findChild<frmabout *>()}};
+        for (QMainWindow *each : std::as_const(m_windows[language]))
+            QVERIFY(QTest::qWaitForWindowExposed(each));
+        if (language == u"en")
+            m_main = main;
+        else
+            m_translatedMains << main;
+    }
+    app->setLanguage(QLocale::system().uiLanguages());
 }
 
 void TestScaling::cleanupTestCase()
 {
     delete m_main;
+    qDeleteAll(m_translatedMains);
 }
 
 // The windows ask for their face by name, so whatever sans-serif the desktop gives for a missing
@@ -74,28 +104,33 @@ void TestScaling::faceOfTheWindows()
         windowFace == u"MS Sans Serif" || windowFace == u"DejaVu Sans", qPrintable(windowFace));
 }
 
-QMainWindow *TestScaling::window(const QString &name) const
+QMainWindow *TestScaling::window(const QString &language, const QString &name) const
 {
-    return qobject_cast<QMainWindow *>(topLevelWindowNamed(name));
+    return m_windows.value(language).value(name);
 }
 
 void TestScaling::windowKeepsProportions_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("clientTwips");
-    QTest::newRow("main") << "FrmMain" << QSize(4395, 3660);
-    QTest::newRow("Slayer") << "FrmSlayer" << QSize(3960, 2790);
-    QTest::newRow("About") << "frmabout" << QSize(4680, 3195);
+    for (const QString &language : languages) {
+        const QByteArray prefix = language.toLatin1();
+        QTest::addRow("%s main", prefix.data()) << language << "FrmMain" << QSize(4395, 3660);
+        QTest::addRow("%s Slayer", prefix.data()) << language << "FrmSlayer" << QSize(3960, 2790);
+        QTest::addRow("%s About", prefix.data()) << language << "frmabout" << QSize(4680, 3195);
+    }
 }
 
 // The client area keeps its size in device-independent pixels and is drawn that many times the
 // scale in pixels of the display.
 void TestScaling::windowKeepsProportions()
 {
+    QFETCH(QString, language);
     QFETCH(QString, name);
     QFETCH(QSize, clientTwips);
 
-    QWidget *client = window(name)->centralWidget();
+    QWidget *client = window(language, name)->centralWidget();
     QCOMPARE(client->size(), clientTwips / 15);
     const qreal scale = client->devicePixelRatioF();
     const QImage drawn = client->grab().toImage();
@@ -106,6 +141,7 @@ void TestScaling::windowKeepsProportions()
 
 void TestScaling::textsInsideControls_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("windowName");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("typed");
@@ -120,27 +156,32 @@ void TestScaling::textsInsideControls_data()
             {"Label5", "Label1", "Label2", "Label3", "Label4", "CmdClear", "CmdRank", "CmdExit"}},
         {"frmabout", {"Label2", "Label1", "Label3", "Label4"}},
     };
-    for (const auto &entry : windows) {
-        for (const QString &control : entry.controls)
-            QTest::addRow("%s %s", entry.window, qPrintable(control))
-                << QString::fromLatin1(entry.window) << control << QString();
+    for (const QString &language : languages) {
+        const QByteArray prefix = language.toLatin1();
+        for (const auto &entry : windows) {
+            for (const QString &control : entry.controls)
+                QTest::addRow("%s %s %s", prefix.data(), entry.window, qPrintable(control))
+                    << language << QString::fromLatin1(entry.window) << control << QString();
+        }
     }
-    // The widest number a field takes, and one with a fraction.
+    // The widest number a field takes, and one with a fraction: the same in every language.
     for (const char *field : {"txtplscore", "cbomax", "txtkills", "txtdeaths"}) {
         for (const char *number : {"-32768", "12.5"})
-            QTest::addRow("FrmSlayer %s typed %s", field, number) << QStringLiteral(
-                "FrmSlayer") << QString::fromLatin1(field) << QString::fromLatin1(number);
+            QTest::addRow("FrmSlayer %s typed %s", field, number)
+                << QStringLiteral("en") << QStringLiteral("FrmSlayer") << QString::fromLatin1(field)
+                << QString::fromLatin1(number);
     }
 }
 
 // The pixels that the text adds to its control lie inside the room the control gives it.
 void TestScaling::textsInsideControls()
 {
+    QFETCH(QString, language);
     QFETCH(QString, windowName);
     QFETCH(QString, name);
     QFETCH(QString, typed);
 
-    QWidget *control = window(windowName)->findChild<QWidget *>(name);
+    QWidget *control = window(language, windowName)->findChild<QWidget *>(name);
     QVERIFY(control);
     auto *label = qobject_cast<QLabel *>(control);
     auto *button = qobject_cast<QPushButton *>(control);

@@ -1,0 +1,434 @@
+#include "frmabout.h"
+#include "frmmain.h"
+#include "frmslayer.h"
+#include "titlebar.h"
+#include "windowtesting.h"
+
+#include <QAccessible>
+#include <QFile>
+#include <QLocale>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QSet>
+#include <QXmlStreamReader>
+
+#include <memory>
+
+// The program in each translated language: every text finished in the translation files, the
+// language chosen from the desktop's, and every text that the windows show or that a screen
+// reader speaks in that language, walked over Qt's accessibility tree as AT-SPI gets it and
+// compared with the same walk in English. Only the game's names, and the words a language writes
+// as English does, may stay as they are.
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void cleanupTestCase();
+    void translationFilesFinished_data();
+    void translationFilesFinished();
+    void languageOfTheDesktop_data();
+    void languageOfTheDesktop();
+    void startsInTheDesktopsLanguage();
+    void spokenNames_data();
+    void spokenNames();
+    void messages_data();
+    void messages();
+    void qtsOwnTexts_data();
+    void qtsOwnTexts();
+
+private:
+    KestrineApplication *app() const;
+};
+
+namespace {
+
+const QStringList translatedLanguages = KestrineApplication::translatedLanguages();
+
+// The program's name, the game types and the report's columns as the game's players call them,
+// and a word that Qt's own translations keep.
+const QSet<QString> keptNames = {"Kestrine", "Slayer", "King of the Hill", "Capture the Flag",
+    "Capture The Flag", "Race", "Oddball", "Kills", "Deaths", "OK"};
+// The words that a language writes as English does, and that its desktop uses.
+const QMap<QString, QSet<QString>> sameWords = {{"it", {"File"}}};
+
+bool mayStayEnglish(const QString &language, QString text)
+{
+    text.remove(QLatin1Char('&'));
+    return keptNames.contains(text) || sameWords.value(language).contains(text);
+}
+
+struct Windows
+{
+    std::unique_ptr<FrmMain> main;
+    FrmSlayer *slayer = nullptr;
+    frmabout *about = nullptr;
+};
+
+// The three windows as a user opens them, built in the language now set.
+Windows openWindows()
+{
+    Windows windows;
+    const QList<FrmSlayer *> before = topLevelWindows<FrmSlayer>();
+    windows.main = std::make_unique<FrmMain>();
+    windows.main->show();
+    findControl<QAction>(windows.main.get(), "mnuslayer")->trigger();
+    findControl<QAction>(windows.main.get(), "mnuabout")->trigger();
+    for (FrmSlayer *slayer : topLevelWindows<FrmSlayer>()) {
+        if (!before.contains(slayer))
+            windows.slayer = slayer;
+    }
+    windows.about = windows.main->findChild<frmabout *>();
+    return windows;
+}
+
+// Every name and description a screen reader is given below the node, and a message box's text,
+// in the order of the tree.
+void walk(QAccessibleInterface *node, QStringList &spoken, int depth = 0)
+{
+    if (!node || depth > 32)
+        return;
+    const QAccessible::Text texts[] = {QAccessible::Name, QAccessible::Description};
+    for (QAccessible::Text text : texts) {
+        if (const QString said = node->text(text); !said.isEmpty())
+            spoken << said;
+    }
+    if (node->role() == QAccessible::AlertMessage)
+        spoken << node->text(QAccessible::Value);
+    for (int i = 0; i < node->childCount(); ++i)
+        walk(node->child(i), spoken, depth + 1);
+}
+
+QStringList spokenIn(QWidget *widget)
+{
+    QStringList spoken;
+    walk(QAccessible::queryAccessibleInterface(widget), spoken);
+    // A closed menu is no child of the tree until it opens; a screen reader reads it then.
+    for (QMenu *menu : widget->findChildren<QMenu *>())
+        walk(QAccessible::queryAccessibleInterface(menu), spoken);
+    return spoken;
+}
+
+// What a screen reader is given of the three windows with their menus, of a real message box,
+// and of the title bar that the program draws where it draws the frames.
+QStringList spokenNamesOfTheProgram()
+{
+    QStringList spoken;
+    Windows windows = openWindows();
+    for (QWidget *window : {static_cast<QWidget *>(windows.main.get()),
+             static_cast<QWidget *>(windows.slayer), static_cast<QWidget *>(windows.about)})
+        spoken << spokenIn(window);
+
+    answerNextMessageBox([&](QMessageBox *box) { spoken << spokenIn(box); });
+    findControl<QAction>(windows.slayer, "mnuslayerrate")->trigger();
+
+    QMainWindow framed;
+    framed.setWindowTitle(windows.slayer->windowTitle());
+    TitleBar::add(&framed, framed.font());
+    spoken << spokenIn(&framed);
+    delete windows.slayer;
+    return spoken;
+}
+
+struct Scores
+{
+    const char *player;
+    const char *max;
+    const char *kills;
+    const char *deaths;
+};
+
+// The numbers that bring up each message the Slayer window can show: every rank, every failure
+// of the rule, and each field's warning.
+const struct
+{
+    const char *name;
+    Scores scores;
+} everyOutcome[] = {
+    {"level 1", {"10", "10", "19", "0"}},
+    {"level 2", {"10", "10", "18", "0"}},
+    {"level 3", {"10", "10", "17", "0"}},
+    {"level 4", {"10", "10", "16", "0"}},
+    {"level 5", {"10", "10", "15", "0"}},
+    {"level 6", {"10", "10", "14", "0"}},
+    {"level 7", {"10", "10", "13", "0"}},
+    {"level 8", {"10", "10", "12", "0"}},
+    {"level 9", {"10", "10", "11", "0"}},
+    {"level 10", {"10", "10", "10", "0"}},
+    {"level 0", {"10", "10", "20", "0"}},
+    {"level -1", {"10", "10", "21", "0"}},
+    {"level -2", {"10", "10", "22", "0"}},
+    {"level -3", {"10", "10", "23", "0"}},
+    {"level -4", {"10", "10", "24", "0"}},
+    {"max score 0", {"0", "0", "0", "0"}},
+    {"too large", {"10", "10", "-32768", "0"}},
+    {"above max", {"11", "10", "0", "0"}},
+    {"kills not a number", {"10", "10", "abc", "0"}},
+    {"max not a number", {"10", "abc", "0", "0"}},
+    {"deaths not a number", {"10", "10", "0", "abc"}},
+    {"player not a number", {"abc", "10", "0", "0"}},
+};
+
+QList<ShownMessage> everyMessage()
+{
+    MessageRecorder recorder;
+    Windows windows = openWindows();
+    findControl<QAction>(windows.main.get(), "mnurun")->trigger();
+    findControl<QAction>(windows.slayer, "mnuslayerrate")->trigger();
+    for (const auto &outcome : everyOutcome) {
+        const char *fields[] = {"txtplscore", "cbomax", "txtkills", "txtdeaths"};
+        const char *numbers[] = {
+            outcome.scores.player, outcome.scores.max, outcome.scores.kills, outcome.scores.deaths};
+        for (int i = 0; i < 4; ++i)
+            findControl<QLineEdit>(windows.slayer, fields[i])
+                ->setText(QString::fromLatin1(numbers[i]));
+        findControl<QPushButton>(windows.slayer, "CmdRank")->click();
+    }
+    delete windows.slayer;
+    return recorder.take();
+}
+
+// The field's standard context menu, Qt's own texts, without their shortcuts.
+QStringList contextMenuTexts()
+{
+    QLineEdit field;
+    const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    QStringList texts;
+    for (const QAction *action : menu->actions()) {
+        if (!action->isSeparator())
+            texts << action->text().section(QLatin1Char('\t'), 0, 0);
+    }
+    return texts;
+}
+
+// Pairs each text of a language with the text in the same place in English, and reports those
+// left English that may not be.
+QStringList leftEnglish(
+    const QString &language, const QStringList &english, const QStringList &translated)
+{
+    QStringList left;
+    for (qsizetype i = 0; i < english.size() && i < translated.size(); ++i) {
+        if (translated[i] == english[i] && !mayStayEnglish(language, english[i]))
+            left << english[i];
+    }
+    return left;
+}
+
+} // namespace
+
+KestrineApplication *TestTranslations::app() const
+{
+    return qobject_cast<KestrineApplication *>(QCoreApplication::instance());
+}
+
+void TestTranslations::initTestCase()
+{
+    quietOffscreenPlatform();
+}
+
+void TestTranslations::cleanup()
+{
+    app()->setLanguage({QStringLiteral("en")});
+    QCOMPARE(visibleTopLevelWindows(), QStringList());
+}
+
+void TestTranslations::cleanupTestCase()
+{
+    app()->setLanguage(QLocale::system().uiLanguages());
+}
+
+void TestTranslations::translationFilesFinished_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : translatedLanguages)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// Linguist marks what is new or changed in the sources as unfinished, and what the sources no
+// longer have as vanished; a shipped language has neither, and no text left in English.
+void TestTranslations::translationFilesFinished()
+{
+    QFETCH(QString, language);
+    QFile file(QStringLiteral(KESTRINE_TRANSLATIONS_DIR "/kestrine_%1.ts").arg(language));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    QXmlStreamReader ts(&file);
+    QStringList unfinished;
+    QStringList english;
+    QStringList placeholdersLost;
+    int messages = 0;
+    QString source;
+    while (!ts.atEnd()) {
+        ts.readNext();
+        if (!ts.isStartElement())
+            continue;
+        if (ts.name() == u"source") {
+            source = ts.readElementText();
+        } else if (ts.name() == u"translation") {
+            ++messages;
+            const QStringView type = ts.attributes().value(QStringLiteral("type"));
+            const QString translation = ts.readElementText();
+            if (!type.isEmpty() || translation.isEmpty())
+                unfinished << source;
+            else if (translation == source && !mayStayEnglish(language, source))
+                english << source;
+            static const QRegularExpression placeholder(QStringLiteral("%\\d"));
+            for (const auto &match : placeholder.globalMatch(source)) {
+                if (!translation.contains(match.captured()))
+                    placeholdersLost << source;
+            }
+        }
+    }
+    QVERIFY2(!ts.hasError(), qPrintable(ts.errorString()));
+    QVERIFY(messages > 50);
+    QCOMPARE(unfinished, QStringList());
+    QCOMPARE(english, QStringList());
+    QCOMPARE(placeholdersLost, QStringList());
+}
+
+void TestTranslations::languageOfTheDesktop_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("C") << QStringList {"C"} << "en";
+    QTest::newRow("English first") << QStringList {"en-GB", "en-Latn-GB", "de"} << "en";
+    QTest::newRow("German") << QStringList {"de", "de-Latn-DE", "de-DE"} << "de";
+    QTest::newRow("Austrian German") << QStringList {"de-AT", "de-Latn-AT", "de"} << "de";
+    QTest::newRow("French") << QStringList {"fr-FR", "fr-Latn-FR", "fr"} << "fr";
+    QTest::newRow("Mexican Spanish") << QStringList {"es-MX", "es-Latn-MX", "es"} << "es";
+    QTest::newRow("Swiss Italian") << QStringList {"it-CH", "it-Latn-CH", "it"} << "it";
+    QTest::newRow("Brazil's Portuguese") << QStringList {"pt-BR", "pt-Latn-BR", "pt"} << "pt_BR";
+    QTest::newRow("Portuguese alone") << QStringList {"pt", "pt-Latn-BR", "pt-BR"} << "pt_BR";
+    QTest::newRow("Portugal's Portuguese") << QStringList {"pt-PT", "pt-Latn-PT"} << "en";
+    QTest::newRow("untranslated first") << QStringList {"pl-PL", "pl", "it"} << "it";
+    QTest::newRow("untranslated alone") << QStringList {"ja-JP", "ja"} << "en";
+    QTest::newRow("none") << QStringList() << "en";
+}
+
+// The first language the program speaks, in the desktop's order, English among them.
+void TestTranslations::languageOfTheDesktop()
+{
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QString, chosen);
+    QCOMPARE(app()->setLanguage(uiLanguages), chosen);
+    const Windows windows = openWindows();
+    const QString exit = findControl<QPushButton>(windows.main.get(), "cmdExit")->text();
+    QCOMPARE(exit == u"Exit", chosen == u"en");
+    delete windows.slayer;
+}
+
+// Run by the suite with the desktop's variables set (LANGUAGE, LC_ALL, LANG) and the language
+// they ask for in KESTRINE_EXPECTED_LANGUAGE: the application, as the program creates it, has
+// taken that language before any window is built.
+void TestTranslations::startsInTheDesktopsLanguage()
+{
+    const QString expected = qEnvironmentVariable("KESTRINE_EXPECTED_LANGUAGE");
+    if (expected.isEmpty())
+        QSKIP("run by the suite with the desktop's language set (tst_translations_desktop_*)");
+    const Windows windows = openWindows();
+    const struct
+    {
+        const char *language;
+        const char *exit;
+    } exitIn[] = {{"en", "Exit"}, {"de", "Beenden"}, {"fr", "Quitter"}, {"es", "Salir"},
+        {"it", "Esci"}, {"pt_BR", "Sair"}};
+    QString shown;
+    for (const auto &entry : exitIn) {
+        if (findControl<QPushButton>(windows.main.get(), "cmdExit")->text()
+            == QString::fromUtf8(entry.exit))
+            shown = QString::fromLatin1(entry.language);
+    }
+    delete windows.slayer;
+    QCOMPARE(shown, expected);
+}
+
+void TestTranslations::spokenNames_data()
+{
+    translationFilesFinished_data();
+}
+
+// Every name a screen reader speaks of the windows, their menus, a message box and the title
+// bar is in the language, save the game's names.
+void TestTranslations::spokenNames()
+{
+    QFETCH(QString, language);
+    const QStringList english = spokenNamesOfTheProgram();
+    QVERIFY(english.contains(u"Player Score"));
+    QVERIFY(english.contains(u"Running Slayer Rating"));
+    QVERIFY(english.contains(u"Close"));
+    QCOMPARE(app()->setLanguage({language}), language);
+    const QStringList translated = spokenNamesOfTheProgram();
+    QCOMPARE(translated.size(), english.size());
+    const QStringList left = leftEnglish(language, english, translated);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(u" | ")));
+}
+
+void TestTranslations::messages_data()
+{
+    translationFilesFinished_data();
+}
+
+// Every message of the rule and of the help menus, text and caption, in the language. The
+// numbers in the warning stay as the fields take them: a point, no group separator.
+void TestTranslations::messages()
+{
+    QFETCH(QString, language);
+    const QList<ShownMessage> english = everyMessage();
+    QCOMPARE(english.size(), qsizetype(std::size(everyOutcome)) + 2);
+    QCOMPARE(app()->setLanguage({language}), language);
+    const QList<ShownMessage> translated = everyMessage();
+    QCOMPARE(translated.size(), english.size());
+    QStringList englishTexts;
+    QStringList translatedTexts;
+    // A rank message's title is translated on its own, after the translated prefix.
+    const QString rankPrefix = QStringLiteral("Your rank is: ");
+    const QString translatedPrefix = QCoreApplication::translate("FrmSlayer", "Your rank is: ");
+    for (qsizetype i = 0; i < english.size(); ++i) {
+        englishTexts << english[i].text << english[i].caption;
+        translatedTexts << translated[i].text << translated[i].caption;
+        // A field's warning holds the translated label whether its own words are translated
+        // or not.
+        if (english[i].text.contains(u" must be a number from "))
+            QVERIFY2(!translated[i].text.contains(u" must be a number from "),
+                qPrintable(translated[i].text));
+        if (english[i].text.startsWith(rankPrefix)) {
+            QVERIFY2(
+                translated[i].text.startsWith(translatedPrefix), qPrintable(translated[i].text));
+            englishTexts << english[i].text.mid(rankPrefix.size());
+            translatedTexts << translated[i].text.mid(translatedPrefix.size());
+        }
+    }
+    const QStringList left = leftEnglish(language, englishTexts, translatedTexts);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(u" | ")));
+    const ShownMessage &warning = translated.last();
+    QVERIFY2(warning.text.contains(QStringLiteral("-32768\u00A0")), qPrintable(warning.text));
+    QVERIFY2(warning.text.contains(QStringLiteral("\u00A032767")), qPrintable(warning.text));
+    QVERIFY2(warning.text.contains(u"12.5"), qPrintable(warning.text));
+    // The warning names the field by its translated label.
+    const Windows windows = openWindows();
+    QVERIFY2(warning.text.contains(findControl<QLabel>(windows.slayer, "Label1")->text()),
+        qPrintable(warning.text));
+    delete windows.slayer;
+}
+
+void TestTranslations::qtsOwnTexts_data()
+{
+    translationFilesFinished_data();
+}
+
+// The fields' context menu comes from Qt's own translations (qt6-translations-l10n).
+void TestTranslations::qtsOwnTexts()
+{
+    QFETCH(QString, language);
+    const QStringList english = contextMenuTexts();
+    QVERIFY(english.contains(u"&Undo"));
+    QCOMPARE(app()->setLanguage({language}), language);
+    const QStringList translated = contextMenuTexts();
+    QCOMPARE(translated.size(), english.size());
+    const QStringList left = leftEnglish(language, english, translated);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(u" | ")));
+}
+
+KESTRINE_TEST_MAIN(TestTranslations)
+#include "tst_translations.moc"

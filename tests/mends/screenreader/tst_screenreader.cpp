@@ -333,6 +333,8 @@ private slots:
     void fieldTextsSetAsQt();
     void otherWidgetsLeftToQt_data();
     void otherWidgetsLeftToQt();
+    void selectionsFromTheEndAsQt_data();
+    void selectionsFromTheEndAsQt();
 };
 
 void TestScreenReader::initTestCase()
@@ -1327,6 +1329,36 @@ void TestScreenReader::otherWidgetsLeftToQt()
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget.get());
     QVERIFY(accessible);
     QCOMPARE(accessible->role(), role);
+}
+
+// A selection that a client starts at the text's end is made as Qt's own makes it: an empty one
+// there puts the caret at the end and clears what was selected, and one that ends before it
+// selects backwards.
+void TestScreenReader::selectionsFromTheEndAsQt_data()
+{
+    QTest::addColumn<int>("selectionStart");
+    QTest::addColumn<int>("selectionLength");
+    QTest::addColumn<int>("end");
+    QTest::newRow("empty, over a selection") << 1 << 2 << 4;
+    QTest::newRow("empty, past the end") << 1 << 2 << intMax;
+    QTest::newRow("backwards") << 0 << 0 << 1;
+    QTest::newRow("backwards to before the start") << 0 << 0 << -5;
+}
+
+void TestScreenReader::selectionsFromTheEndAsQt()
+{
+    QFETCH(int, selectionStart);
+    QFETCH(int, selectionLength);
+    QFETCH(int, end);
+
+    FieldPair pair;
+    QVERIFY(pair.isReady());
+    pair.set(QStringLiteral("2147"), 1, selectionStart, selectionLength);
+    const QString before = editingState(pair.mended());
+    for (QAccessibleInterface *accessible : {pair.mendedInterface(), pair.qtsInterface()})
+        accessible->textInterface()->setSelection(0, 4, end);
+    QCOMPARE(editingState(pair.mended()), editingState(pair.qts()));
+    QVERIFY(editingState(pair.mended()) != before);
 }
 
 KESTRINE_TEST_MAIN(TestScreenReader)

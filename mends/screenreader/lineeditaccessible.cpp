@@ -76,11 +76,10 @@ QString LineEditAccessible::text(QAccessible::Text t) const
 
 void LineEditAccessible::setText(QAccessible::Text t, const QString &text)
 {
-    if (t != QAccessible::Value) {
-        QAccessibleWidget::setText(t, text);
-        return;
-    }
-    replaceText(0, characterCount(), text);
+    // Qt's own interface keeps no other text that a client sets: QAccessibleObject::setText does
+    // nothing.
+    if (t == QAccessible::Value)
+        replaceText(0, characterCount(), text);
 }
 
 QAccessible::State LineEditAccessible::state() const

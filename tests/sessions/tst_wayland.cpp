@@ -20,6 +20,13 @@ class TestWayland : public QObject
 {
     Q_OBJECT
 
+public:
+    // Who asks for the state: the window system's window, as the frame's buttons and the
+    // compositor's keys do; the same, with the window repainting itself at once on each change of
+    // state; or the widget.
+    enum class Asker { Window, Repainting, Widget };
+    Q_ENUM(Asker)
+
 private slots:
     void initTestCase();
     void framesLeftToProgram();
@@ -111,6 +118,19 @@ void whenMessageBoxShown(std::function<void(QMessageBox *)> handle)
     });
     timer->start();
 }
+
+// Repaints a window at once on each change of its state, as a widget that draws itself anew for
+// the state may: the frame is committed there and then, before any later event.
+class RepaintOnStateChange : public QObject
+{
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowStateChange)
+            static_cast<QWidget *>(watched)->repaint();
+        return false;
+    }
+};
 
 } // namespace
 
@@ -396,15 +416,20 @@ void TestWayland::stateRequests_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<Qt::WindowState>("state");
     QTest::addColumn<QString>("request");
+    QTest::addColumn<Asker>("asker");
     const QList<std::pair<const char *, const char *>> windows
         = {{"FrmMain", "Kestrine"}, {"FrmSlayer", "Slayer"}, {"frmabout", "About Kestrine"}};
     for (const auto &[name, title] : windows) {
         QTest::addRow("%s maximised", name)
-            << name << title << Qt::WindowMaximized << "set_maximized()";
+            << name << title << Qt::WindowMaximized << "set_maximized()" << Asker::Window;
         QTest::addRow("%s minimised", name)
-            << name << title << Qt::WindowMinimized << "set_minimized()";
+            << name << title << Qt::WindowMinimized << "set_minimized()" << Asker::Window;
         QTest::addRow("%s full screen", name)
-            << name << title << Qt::WindowFullScreen << "set_fullscreen(";
+            << name << title << Qt::WindowFullScreen << "set_fullscreen(" << Asker::Window;
+        QTest::addRow("%s maximised, repainting at once", name)
+            << name << title << Qt::WindowMaximized << "set_maximized()" << Asker::Repainting;
+        QTest::addRow("%s maximised through the widget", name)
+            << name << title << Qt::WindowMaximized << "set_maximized()" << Asker::Widget;
     }
 }
 
@@ -416,6 +441,7 @@ void TestWayland::stateRequests()
     QFETCH(QString, title);
     QFETCH(Qt::WindowState, state);
     QFETCH(QString, request);
+    QFETCH(Asker, asker);
 
     QMainWindow *shown = window(name);
     QMainWindow *slayer = window(QStringLiteral("FrmSlayer"));
@@ -424,7 +450,13 @@ void TestWayland::stateRequests()
     const QString before = toplevelOf(title);
     const qsizetype mark = protocolMark();
 
-    shown->windowHandle()->setWindowStates(state);
+    RepaintOnStateChange repaints;
+    if (asker == Asker::Repainting)
+        shown->installEventFilter(&repaints);
+    if (asker == Asker::Widget)
+        shown->setWindowState(state);
+    else
+        shown->windowHandle()->setWindowStates(state);
 
     // Done when the compositor has configured the window's toplevel (a new one, for a window
     // mapped anew after a minimise) in no state but activation, and it has drawn itself there.
@@ -450,6 +482,7 @@ void TestWayland::stateRequests()
             && shown->windowHandle()->isExposed();
     };
     QTRY_VERIFY_WITH_TIMEOUT(settled(), 10000);
+    shown->removeEventFilter(&repaints);
 
     const QStringList lines = protocolSince(mark);
     QVERIFY(lines.filter(QStringLiteral("wl_display@1.error")).isEmpty());

@@ -328,6 +328,13 @@ private slots:
     void menuItemsReadAsQt();
     void menuItemPressAnswersFirst_data();
     void menuItemPressAnswersFirst();
+    void fieldInterfacesAsQt();
+    void fieldTextsSetAsQt_data();
+    void fieldTextsSetAsQt();
+    void otherWidgetsLeftToQt_data();
+    void otherWidgetsLeftToQt();
+    void selectionsFromTheEndAsQt_data();
+    void selectionsFromTheEndAsQt();
 };
 
 void TestScreenReader::initTestCase()
@@ -1227,6 +1234,131 @@ void TestScreenReader::menuItemPressAnswersFirst()
     }
     QTRY_COMPARE(seen, QStringList({"Press Slayer., after", "closed"}));
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+// A field offers a screen reader every interface that Qt's own does, those that Qt gives any
+// widget included: its actions are Qt's, and the focus action gives it the keyboard.
+void TestScreenReader::fieldInterfacesAsQt()
+{
+    FieldPair pair;
+    QVERIFY(pair.isReady());
+    QAccessibleInterface *mended = pair.mendedInterface();
+    QAccessibleInterface *qts = pair.qtsInterface();
+    for (int type = QAccessible::TextInterface; type <= QAccessible::HyperlinkInterface; ++type) {
+        const auto interface = QAccessible::InterfaceType(type);
+        QVERIFY2(bool(mended->interface_cast(interface)) == bool(qts->interface_cast(interface)),
+            qPrintable(QStringLiteral("interface %1").arg(type)));
+    }
+    QAccessibleActionInterface *actions = mended->actionInterface();
+    QVERIFY(actions && qts->actionInterface());
+    QCOMPARE(actions->actionNames(), qts->actionInterface()->actionNames());
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
+
+    pair.mended()->activateWindow();
+    QVERIFY(waitForActive(pair.mended()->window()));
+    pair.qts()->setFocus();
+    QCOMPARE(QApplication::focusWidget(), pair.qts());
+    actions->doAction(QAccessibleActionInterface::setFocusAction());
+    QCOMPARE(QApplication::focusWidget(), pair.mended());
+}
+
+// A text that a client sets through the interface is taken as Qt's own interface takes it: the
+// value is typed into the field, and a name, description or help changes nothing, neither those
+// texts nor what the field holds.
+void TestScreenReader::fieldTextsSetAsQt_data()
+{
+    QTest::addColumn<QAccessible::Text>("kind");
+    QTest::addColumn<QString>("given");
+    QTest::newRow("name") << QAccessible::Name << "Kills";
+    QTest::newRow("description") << QAccessible::Description << "How many you killed";
+    QTest::newRow("help") << QAccessible::Help << "Type a number";
+    QTest::newRow("value") << QAccessible::Value << "25";
+}
+
+void TestScreenReader::fieldTextsSetAsQt()
+{
+    QFETCH(QAccessible::Text, kind);
+    QFETCH(QString, given);
+
+    FieldPair pair;
+    QVERIFY(pair.isReady());
+    pair.set(QStringLiteral("2147"), 4);
+    for (QAccessibleInterface *accessible : {pair.mendedInterface(), pair.qtsInterface()})
+        accessible->setText(kind, given);
+    QCOMPARE(editingState(pair.mended()), editingState(pair.qts()));
+    QCOMPARE(pair.mended()->accessibleName(), pair.qts()->accessibleName());
+    QCOMPARE(pair.mended()->accessibleDescription(), pair.qts()->accessibleDescription());
+    for (const auto read :
+        {QAccessible::Name, QAccessible::Description, QAccessible::Help, QAccessible::Value}) {
+        QCOMPARE(pair.mendedInterface()->text(read), pair.qtsInterface()->text(read));
+    }
+    QCOMPARE(pair.mended()->text(), kind == QAccessible::Value ? given : QStringLiteral("2147"));
+}
+
+// A widget that the screen-reader mends do not cover is left to Qt: the factory has no interface
+// for it, and a screen reader gets Qt's own.
+void TestScreenReader::otherWidgetsLeftToQt_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::newRow("button") << "QPushButton" << QAccessible::Button;
+    QTest::newRow("label") << "QLabel" << QAccessible::StaticText;
+    QTest::newRow("plain widget") << "QWidget" << QAccessible::Client;
+    QTest::newRow("main window") << "QMainWindow" << QAccessible::Window;
+}
+
+void TestScreenReader::otherWidgetsLeftToQt()
+{
+    QFETCH(QString, kind);
+    QFETCH(QAccessible::Role, role);
+
+    std::unique_ptr<QWidget> widget;
+    if (kind == u"QPushButton")
+        widget = std::make_unique<QPushButton>(QStringLiteral("Rank Me"));
+    else if (kind == u"QLabel")
+        widget = std::make_unique<QLabel>(QStringLiteral("Kills"));
+    else if (kind == u"QMainWindow")
+        widget = std::make_unique<QMainWindow>();
+    else
+        widget = std::make_unique<QWidget>();
+    QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), kind);
+    for (const QMetaObject *meta = widget->metaObject(); meta; meta = meta->superClass()) {
+        QVERIFY2(!screenReaderInterface(QString::fromLatin1(meta->className()), widget.get()),
+            meta->className());
+    }
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget.get());
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), role);
+}
+
+// A selection that a client starts at the text's end is made as Qt's own makes it: an empty one
+// there puts the caret at the end and clears what was selected, and one that ends before it
+// selects backwards.
+void TestScreenReader::selectionsFromTheEndAsQt_data()
+{
+    QTest::addColumn<int>("selectionStart");
+    QTest::addColumn<int>("selectionLength");
+    QTest::addColumn<int>("end");
+    QTest::newRow("empty, over a selection") << 1 << 2 << 4;
+    QTest::newRow("empty, past the end") << 1 << 2 << intMax;
+    QTest::newRow("backwards") << 0 << 0 << 1;
+    QTest::newRow("backwards to before the start") << 0 << 0 << -5;
+}
+
+void TestScreenReader::selectionsFromTheEndAsQt()
+{
+    QFETCH(int, selectionStart);
+    QFETCH(int, selectionLength);
+    QFETCH(int, end);
+
+    FieldPair pair;
+    QVERIFY(pair.isReady());
+    pair.set(QStringLiteral("2147"), 1, selectionStart, selectionLength);
+    const QString before = editingState(pair.mended());
+    for (QAccessibleInterface *accessible : {pair.mendedInterface(), pair.qtsInterface()})
+        accessible->textInterface()->setSelection(0, 4, end);
+    QCOMPARE(editingState(pair.mended()), editingState(pair.qts()));
+    QVERIFY(editingState(pair.mended()) != before);
 }
 
 KESTRINE_TEST_MAIN(TestScreenReader)

@@ -11,9 +11,14 @@
 #include <QMenuBar>
 #include <QMetaEnum>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QStyleFactory>
 #include <QToolButton>
 #include <QWindow>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -53,6 +58,60 @@ int inkedWidth(QWidget *bar)
     return columns.isEmpty() ? 0 : columns.last() - columns.first() + 1;
 }
 
+// What share of the way from one colour to another a colour lies, channel by channel: the same
+// share in every channel where the two differ for a mix of the two, and outside 0 to 1 for
+// anything lighter or darker than both.
+struct Share
+{
+    double least = 0;
+    double most = 0;
+};
+
+Share shareBetween(const QColor &from, const QColor &to, const QColor &colour)
+{
+    Share share {std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest()};
+    const int channels[3][3] = {{from.red(), to.red(), colour.red()},
+        {from.green(), to.green(), colour.green()}, {from.blue(), to.blue(), colour.blue()}};
+    for (const auto &[start, end, value] : channels) {
+        if (start == end)
+            continue;
+        const double part = double(value - start) / (end - start);
+        share.least = std::min(share.least, part);
+        share.most = std::max(share.most, part);
+    }
+    return share;
+}
+
+// How much of the ink covers a pixel of the drawn mark, from 0 (the ground) to 1 (the ink).
+double coverage(const QColor &ground, const QColor &ink, QRgb pixel)
+{
+    return std::clamp(
+        double(qGray(pixel) - qGray(ground.rgb())) / (qGray(ink.rgb()) - qGray(ground.rgb())), 0.0,
+        1.0);
+}
+
+// The close box's mark as drawn over the middle of its box, in device pixels, each pixel's
+// coverage by the ink.
+struct Mark
+{
+    QRect area;
+    QList<double> covered;
+    double at(int x, int y) const
+    {
+        return covered[(y - area.top()) * area.width() + x - area.left()];
+    }
+};
+
+Mark markOf(const QImage &drawn, const QRect &area, const QColor &ground, const QColor &ink)
+{
+    Mark mark {area, {}};
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            mark.covered << coverage(ground, ink, drawn.pixel(x, y));
+    }
+    return mark;
+}
+
 } // namespace
 
 // The title bar that the program draws where the window system leaves the frame to it: it shows
@@ -70,6 +129,8 @@ public:
     Q_ENUM(Press)
     enum class Kind { Main, Slayer, About, MessageBox };
     Q_ENUM(Kind)
+    enum class Box { Plain, Hovered, Pressed };
+    Q_ENUM(Box)
 
 private slots:
     void initTestCase();
@@ -83,6 +144,9 @@ private slots:
     void pressMoves();
     void closeBoxLooks();
     void closeBoxPatchIsRound();
+    void drawnLook_data();
+    void drawnLook();
+    void closeBoxShownOnHover();
     void sameBar_data();
     void sameBar();
     void flatLook();
@@ -124,6 +188,10 @@ void TestTitleBar::init()
 
 void TestTitleBar::cleanup()
 {
+    // The next test's window opens where this one stood: the mouse leaves the close box while
+    // this window is there to see it go.
+    if (m_main)
+        QTest::mouseMove(m_bar, QPoint(m_bar->width() / 3, m_bar->height() / 2));
     delete m_main;
     QCOMPARE(visibleTopLevelWindows(), QStringList());
 }
@@ -284,6 +352,293 @@ void TestTitleBar::closeBoxPatchIsRound()
              box.bottomLeft() + QPoint(3, -4), box.bottomRight() + QPoint(-3, -4)}) {
         QCOMPARE(hovered.pixelColor(corner), idle.pixelColor(corner));
     }
+}
+
+// The bar as drawn, in a light and a dark palette, at one and two device pixels a pixel, with the
+// close box as it is, under the mouse and held down: the close box's mark is an × of two round,
+// smooth strokes a pixel and a half wide crossing at the box's middle; the title of an inactive
+// window is dimmed to a mix of the text colour into the background, and the line that closes the
+// bar and the close box's patch are such mixes too.
+void TestTitleBar::drawnLook_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<Box>("box");
+    for (const bool dark : {false, true}) {
+        for (const qreal scale : {1.0, 2.0}) {
+            const QMetaEnum boxes = QMetaEnum::fromType<Box>();
+            for (int i = 0; i < boxes.keyCount(); ++i) {
+                QTest::addRow("%s palette, scale %g, close box %s", dark ? "dark" : "light", scale,
+                    boxes.key(i))
+                    << dark << scale << Box(boxes.value(i));
+            }
+        }
+    }
+}
+
+void TestTitleBar::drawnLook()
+{
+    QFETCH(bool, dark);
+    QFETCH(qreal, scale);
+    QFETCH(Box, box);
+
+    if (dark) {
+        QPalette darker = m_bar->palette();
+        darker.setColor(QPalette::Window, QColor(0x40, 0x40, 0x48));
+        darker.setColor(QPalette::WindowText, Qt::white);
+        m_bar->setPalette(darker);
+    }
+    const QColor background = m_bar->palette().color(QPalette::Window);
+    const QColor text = m_bar->palette().color(QPalette::WindowText);
+    auto *closeBox = findControl<QToolButton>(m_bar, "closeBox");
+    if (box == Box::Plain)
+        QTest::mouseMove(m_bar, QPoint(m_bar->width() / 3, m_bar->height() / 2));
+    else
+        QTest::mouseMove(closeBox);
+    QTRY_COMPARE(closeBox->underMouse(), box != Box::Plain);
+    if (box == Box::Pressed)
+        QTest::mousePress(closeBox, Qt::LeftButton);
+    const auto drawn = [&] {
+        QImage image(m_bar->size() * scale, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::red);
+        m_bar->render(&image);
+        return image;
+    };
+    const QImage active = drawn();
+    // Another window takes the keyboard, away from the mouse.
+    QWidget other;
+    other.setGeometry(QRect(m_main->frameGeometry().bottomLeft() + QPoint(0, 20), QSize(80, 40)));
+    other.show();
+    other.activateWindow();
+    QVERIFY(waitForActive(&other));
+    const QImage inactive = drawn();
+    QCOMPARE(closeBox->underMouse(), box != Box::Plain);
+    QCOMPARE(closeBox->isDown(), box == Box::Pressed);
+    if (box == Box::Pressed)
+        QTest::mouseRelease(closeBox, Qt::LeftButton, {}, QPoint(-20, -20));
+
+    const int height = m_bar->height();
+    const auto devicePixels = [scale](const QRectF &logical) {
+        const QRectF scaled(logical.topLeft() * scale, logical.size() * scale);
+        return QRect(QPoint(int(std::floor(scaled.left())), int(std::floor(scaled.top()))),
+            QPoint(int(std::ceil(scaled.right())) - 1, int(std::ceil(scaled.bottom())) - 1));
+    };
+    const QRectF boxArea(closeBox->geometry());
+    const QPointF middle = boxArea.center() * scale;
+    // Inside the box's margins and above the bar's closing line; the patch's colour is read at
+    // its left, clear of the mark.
+    const QRect markArea = devicePixels(boxArea.adjusted(3, 3, -3, -4));
+    const QPoint patchPoint
+        = devicePixels(QRectF(boxArea.left() + 4, boxArea.center().y(), 1, 1)).topLeft();
+
+    for (const bool isActive : {true, false}) {
+        const QImage &image = isActive ? active : inactive;
+        const QString look = QLatin1String(isActive ? "active" : "inactive");
+
+        // The bar's closing line, across the whole width.
+        const QColor line = image.pixelColor(0, int((height - 1) * scale));
+        for (int y = int((height - 1) * scale); y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                QCOMPARE(image.pixelColor(x, y), line);
+        }
+        const Share lineShare = shareBetween(background, text, line);
+        QVERIFY2(lineShare.least >= 0.05 && lineShare.most <= 0.5
+                && lineShare.most - lineShare.least <= 0.03,
+            qPrintable(QStringLiteral("%1 line %2, %3 to %4 of the way to the text colour")
+                           .arg(look, line.name())
+                           .arg(lineShare.least)
+                           .arg(lineShare.most)));
+
+        // The title: in the text colour itself where the window has the keyboard, else in a mix
+        // of it into the background, no fainter than a quarter and no darker than three.
+        const QRect titleArea
+            = devicePixels(QRectF(height, 0, m_bar->width() - 2 * height, height - 1));
+        QColor titleInk = background;
+        double titleShare = 0;
+        for (int y = titleArea.top(); y <= titleArea.bottom(); ++y) {
+            for (int x = titleArea.left(); x <= titleArea.right(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                const Share share = shareBetween(background, text, pixel);
+                if (share.least > titleShare) {
+                    titleShare = share.least;
+                    titleInk = pixel;
+                }
+            }
+        }
+        if (isActive) {
+            QCOMPARE(titleInk, text);
+        } else {
+            const Share dimmed = shareBetween(background, text, titleInk);
+            QVERIFY2(
+                dimmed.least >= 0.25 && dimmed.most <= 0.75 && dimmed.most - dimmed.least <= 0.03,
+                qPrintable(
+                    QStringLiteral("inactive title in %1, %2 to %3 of the way to the text colour")
+                        .arg(titleInk.name())
+                        .arg(dimmed.least)
+                        .arg(dimmed.most)));
+        }
+
+        // The ground of the mark: the bar's background, or the patch under the mouse.
+        const QColor ground = image.pixelColor(patchPoint);
+        if (box == Box::Plain) {
+            QCOMPARE(ground, background);
+        } else {
+            const Share patch = shareBetween(background, text, ground);
+            QVERIFY2(patch.least >= 0.05 && patch.most <= 0.5 && patch.most - patch.least <= 0.03,
+                qPrintable(QStringLiteral("%1 patch %2, %3 to %4 of the way to the text colour")
+                               .arg(look, ground.name())
+                               .arg(patch.least)
+                               .arg(patch.most)));
+        }
+
+        // The mark's ink: the text colour where the window has the keyboard, else the most
+        // covered pixel's.
+        QColor ink = text;
+        if (!isActive) {
+            double most = 0;
+            for (int y = markArea.top(); y <= markArea.bottom(); ++y) {
+                for (int x = markArea.left(); x <= markArea.right(); ++x) {
+                    const QColor pixel = image.pixelColor(x, y);
+                    const double towards = double(qGray(pixel.rgb()) - qGray(ground.rgb()))
+                        / (qGray(text.rgb()) - qGray(ground.rgb()));
+                    if (towards > most) {
+                        most = towards;
+                        ink = pixel;
+                    }
+                }
+            }
+            QVERIFY(most > 0.15);
+        }
+        const Mark mark = markOf(image, markArea, ground, ink);
+
+        // Where the ink is gathered: at the box's middle.
+        double total = 0;
+        QPointF centre;
+        for (int y = markArea.top(); y <= markArea.bottom(); ++y) {
+            for (int x = markArea.left(); x <= markArea.right(); ++x) {
+                total += mark.at(x, y);
+                centre += mark.at(x, y) * QPointF(x + 0.5, y + 0.5);
+            }
+        }
+        QVERIFY2(total > 0, qPrintable(look));
+        centre /= total;
+        QVERIFY2(std::abs(centre.x() - middle.x()) <= scale
+                && std::abs(centre.y() - middle.y()) <= scale,
+            qPrintable(QStringLiteral("%1 mark gathered at %2, %3; the box's middle at %4, %5")
+                           .arg(look)
+                           .arg(centre.x())
+                           .arg(centre.y())
+                           .arg(middle.x())
+                           .arg(middle.y())));
+
+        // Two strokes across each other: as much ink in each quarter around the middle, and
+        // nearly all of it along the two diagonals.
+        double quarters[2][2] = {{0, 0}, {0, 0}};
+        double diagonal = 0;
+        int inked = 0;
+        int partly = 0;
+        for (int y = markArea.top(); y <= markArea.bottom(); ++y) {
+            for (int x = markArea.left(); x <= markArea.right(); ++x) {
+                const double covered = mark.at(x, y);
+                const double dx = x + 0.5 - centre.x();
+                const double dy = y + 0.5 - centre.y();
+                if (std::abs(dx) >= 0.5 && std::abs(dy) >= 0.5)
+                    quarters[dx > 0][dy > 0] += covered;
+                if (std::abs(std::abs(dx) - std::abs(dy)) / std::sqrt(2.0) <= 1.5 * scale)
+                    diagonal += covered;
+                inked += covered > 0.05;
+                partly += covered > 0.05 && covered < 0.95;
+            }
+        }
+        const double inQuarters = quarters[0][0] + quarters[0][1] + quarters[1][0] + quarters[1][1];
+        for (const auto &column : quarters) {
+            for (const double quarter : column) {
+                QVERIFY2(quarter >= 0.15 * inQuarters && quarter <= 0.35 * inQuarters,
+                    qPrintable(QStringLiteral("%1 mark: quarters %2 %3 %4 %5")
+                                   .arg(look)
+                                   .arg(quarters[0][0])
+                                   .arg(quarters[1][0])
+                                   .arg(quarters[0][1])
+                                   .arg(quarters[1][1])));
+            }
+        }
+        QVERIFY2(diagonal >= 0.9 * total,
+            qPrintable(QStringLiteral("%1 mark: %2 of %3 along the diagonals")
+                           .arg(look)
+                           .arg(diagonal)
+                           .arg(total)));
+        // Smooth edges: a stroke across the pixels leaves many of them partly covered.
+        QVERIFY2(partly >= 0.25 * inked,
+            qPrintable(QStringLiteral("%1 mark: %2 of %3 pixels partly covered")
+                           .arg(look)
+                           .arg(partly)
+                           .arg(inked)));
+
+        // The stroke's width, across the upper left arm halfway out: a stroke w wide at 45
+        // degrees covers w times the square root of 2 of each row it crosses.
+        if (!isActive)
+            continue;
+        int top = markArea.bottom();
+        for (int y = markArea.top(); y <= markArea.bottom() && top == markArea.bottom(); ++y) {
+            for (int x = markArea.left(); x <= markArea.right(); ++x) {
+                if (mark.at(x, y) > 0.1) {
+                    top = y;
+                    break;
+                }
+            }
+        }
+        const double reach = centre.y() - top;
+        double across = 0;
+        int rows = 0;
+        for (int y = markArea.top(); y <= markArea.bottom(); ++y) {
+            const double dy = centre.y() - (y + 0.5);
+            if (dy < 0.3 * reach || dy > 0.7 * reach)
+                continue;
+            ++rows;
+            for (int x = markArea.left(); x + 0.5 < centre.x(); ++x)
+                across += mark.at(x, y);
+        }
+        QVERIFY(rows > 0);
+        const double width = across / rows / std::sqrt(2.0) / scale;
+        QVERIFY2(width >= 1.5 * 0.8 && width <= 1.5 * 1.2,
+            qPrintable(QStringLiteral("strokes %1 pixels wide").arg(width)));
+    }
+}
+
+// What the screen shows of the close box follows the mouse into it and out of it: the bar, which
+// draws the box, is painted anew without anything else asking for it, whatever the style. Fusion
+// repaints a button on hover, and the bar beneath it with it; Qt's Windows style does not.
+void TestTitleBar::closeBoxShownOnHover()
+{
+    auto *closeBox = findControl<QToolButton>(m_bar, "closeBox");
+    const std::unique_ptr<QStyle> windowsStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    QVERIFY(windowsStyle);
+    closeBox->setStyle(windowsStyle.get());
+    const auto restore = qScopeGuard([closeBox] { closeBox->setStyle(nullptr); });
+    QVERIFY(!closeBox->testAttribute(Qt::WA_Hover));
+    const qreal scale = m_main->devicePixelRatio();
+    const QRect box = closeBox->geometry();
+    const QRect shownBox(box.topLeft() * scale, box.size() * scale);
+    const auto onScreen = [&] {
+        return m_main->screen()
+            ->grabWindow(m_main->winId())
+            .toImage()
+            .copy(shownBox)
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const auto drawn = [&] {
+        return m_bar->grab().toImage().copy(shownBox).convertToFormat(QImage::Format_RGB32);
+    };
+    QTRY_COMPARE(onScreen(), drawn());
+    const QImage idle = onScreen();
+    QTest::mouseMove(closeBox);
+    QTRY_VERIFY(closeBox->underMouse());
+    QVERIFY(drawn() != idle);
+    QTRY_COMPARE(onScreen(), drawn());
+    QTest::mouseMove(m_bar, QPoint(m_bar->width() / 3, m_bar->height() / 2));
+    QTRY_VERIFY(!closeBox->underMouse());
+    QTRY_COMPARE(onScreen(), idle);
 }
 
 // Every kind of window has the same bar: one height, and the title in the windows' font, even

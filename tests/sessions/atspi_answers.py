@@ -19,8 +19,9 @@ from atspi_road import application, find, press, press_exit, running, text_of, w
 import pyatspi
 
 # What a screen reader waits for at most before it takes the program for hung is longer; a user
-# who waits this long already feels the windows stick.
-BOUND = 1.0
+# who waits this long already feels the windows stick. The sanitizers' build is given more
+# (tests/sessions/CMakeLists.txt).
+BOUND = float(os.environ.get("KESTRINE_ANSWER_SECONDS", "1"))
 FULL = 32767
 
 

@@ -19,7 +19,8 @@
 // system's frame. A screen reader finds the bar as a pane named by the title, which AT-SPI gets
 // as a panel, as GTK's header bars are shown, with the close box inside it.
 // Without it: tst_wayland (titleBars, messageBoxTitleBar), tst_titlebar (sameBar, flatLook,
-// squareCorners, accessibleAsPane) and atspi_frames fail.
+// squareCorners, accessibleAsPane) and atspi_frames fail; on Debian 13 (Qt 6.8.2, GNOME Shell
+// 48.7) tst_wayland, atspi_frames, atspi_frames_gnome and tst_desktop under GNOME fail too.
 
 #include <QWidget>
 

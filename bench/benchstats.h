@@ -62,7 +62,8 @@ inline void report(const char *what, const char *unit, const std::vector<double>
         unit, s.low, s.high, values.size());
 }
 
-// The three programs that each round starts, the order of the index into a Measure.
+// The three programs that each round starts, in the order of the benchmarks' arguments and of a
+// Measure's values.
 enum class Program { Kestrine, PlainQt, Floor };
 
 constexpr std::array<const char *, 3> programNames {
@@ -85,8 +86,8 @@ inline const std::vector<double> &of(const Measure &measure, Program program)
 // the machine. The rounds take the three rotations of one order, then the three of its reverse:
 // Kestrine and the plain-Qt window take turns in coming first, and over six rounds every two
 // programs are each first as often as the other and every program takes every place alike.
-// Triples rather than pairs with the floor's starts apart: the floor's ratios come from the same
-// rounds, and no program is ever started twice in a row.
+// Rounds of three rather than pairs with the floor's starts elsewhere: the floor's ratios then
+// come from the same states of the machine as the budget's.
 inline std::array<Program, 3> startOrder(int round)
 {
     using enum Program;
@@ -114,6 +115,11 @@ inline double pairedRatio(const Measure &measure, Program program, Program again
     return median(ratios);
 }
 
+inline const char *verdict(bool under)
+{
+    return under ? "under" : "over";
+}
+
 // Prints the three programs' values, then Kestrine's against the plain-Qt window's and the
 // budget, and beside it the floor's: what the window's content costs plain Qt, and Kestrine.
 inline void judge(const char *unit, const Measure &measure, double budget)
@@ -124,10 +130,10 @@ inline void judge(const char *unit, const Measure &measure, double budget)
     const double ratio = pairedRatio(measure, Kestrine, PlainQt);
     std::printf("  Kestrine / plain Qt: %.3f, the median of the rounds' ratios (budget %.2f: %s);"
                 " the medians' ratio %.3f\n",
-        ratio, budget, ratio <= budget ? "under" : "over",
+        ratio, budget, verdict(ratio <= budget),
         median(of(measure, Kestrine)) / median(of(measure, PlainQt)));
-    std::printf(
-        "  against the floor: plain Qt %.3f, Kestrine %.3f (medians of the rounds' ratios)\n",
+    std::printf("  against the floor, for the window's content: plain Qt %.3f, Kestrine %.3f"
+                " (medians of the rounds' ratios)\n",
         pairedRatio(measure, PlainQt, Floor), pairedRatio(measure, Kestrine, Floor));
 }
 

@@ -328,7 +328,6 @@ int main(int argc, char *argv[])
     judge("MiB", memory, memoryBudget);
     std::printf("Click on Rank Me until the message box is drawn:\n");
     report("Kestrine", "ms", rankMe);
-    std::printf("  budget under %.0f ms: %s\n", rankMeBudget,
-        rankMeMedian < rankMeBudget ? "under" : "over");
+    std::printf("  budget under %.0f ms: %s\n", rankMeBudget, verdict(rankMeMedian < rankMeBudget));
     return 0;
 }

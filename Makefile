@@ -81,15 +81,18 @@ fuzz: ## the conversion and the rating under libFuzzer
 	    || { tail -40 $(FUZZ_DIR)/fuzz.log; exit 1; }
 	@grep -E '^(Done|stat::)' $(FUZZ_DIR)/fuzz.log
 
-# Start-up, memory and Rank Me against a one-label Qt program, under Xvfb and openbox; the start
-# again as native clients of weston's headless compositor; and the rating per call. A Release
-# build of its own in build-release/.
+# Start-up and memory against the main window written in plain Qt (budget 1.03x), with a one-label
+# Qt program beside it for what the window's content costs, and Rank Me, under Xvfb and openbox;
+# the same again as native clients of weston's headless compositor; and the rating per call. A
+# Release build of its own in build-release/.
 bench: ## start-up, memory and Rank Me against their budgets
 	@scripts/install-deps.sh build test bench
 	cmake --preset bench
 	cmake --build --preset bench --parallel $(JOBS)
-	scripts/with-x-session.sh build-release/bench/xbench $(BENCH_RUNS) build-release/app/kestrine build-release/bench/floor
-	tests/sessions/wayland-session.sh build-release/bench/wlbench $(BENCH_RUNS) build-release/app/kestrine build-release/bench/floor
+	scripts/with-x-session.sh build-release/bench/xbench $(BENCH_RUNS) \
+	    build-release/app/kestrine build-release/bench/plainwindow build-release/bench/floor
+	tests/sessions/wayland-session.sh build-release/bench/wlbench $(BENCH_RUNS) \
+	    build-release/app/kestrine build-release/bench/plainwindow build-release/bench/floor
 	build-release/bench/bench_rating --benchmark_min_time=0.1 --benchmark_repetitions=$(BENCH_RUNS) \
 	    --benchmark_report_aggregates_only=true
 

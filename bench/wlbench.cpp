@@ -3,10 +3,10 @@
 // memory then. The programs speak no word to the benchmark; each is started with WAYLAND_DEBUG
 // set to client, and the benchmark reads its protocol as it comes: a frame is committed with a
 // wl_surface.commit after a buffer was attached, and shown when the compositor answers the frame
-// callback asked for with it (it does so once that frame is on the output). Kestrine and the
-// floor program are started in pairs, so that both meet the same machine.
+// callback asked for with it (it does so once that frame is on the output). Kestrine, its main
+// window in plain Qt and the one-label floor are started in rounds of three, as by xbench.
 //
-// Usage: wlbench RUNS KESTRINE FLOOR   (with WAYLAND_DISPLAY naming a compositor)
+// Usage: wlbench RUNS KESTRINE PLAINWINDOW FLOOR   (with WAYLAND_DISPLAY naming a compositor)
 
 #include "benchstats.h"
 
@@ -133,43 +133,32 @@ private:
 
 int main(int argc, char *argv[])
 {
-    if (argc != 4)
-        die("usage: wlbench RUNS KESTRINE FLOOR");
+    if (argc != 5)
+        die("usage: wlbench RUNS KESTRINE PLAINWINDOW FLOOR");
     if (!std::getenv("WAYLAND_DISPLAY"))
         die("WAYLAND_DISPLAY is not set");
     setenv("WAYLAND_DEBUG", "client", 1);
     setenv("QT_QPA_PLATFORM", "wayland", 1);
     const int runs = std::atoi(argv[1]);
-    std::vector<double> kestrineStart, floorStart, kestrineCommit, floorCommit, kestrineMemory,
-        floorMemory;
+    Measure shown, committed, memory;
     for (int run = 0; run < runs; ++run) {
-        for (const bool isKestrine : {kestrineFirst(run), !kestrineFirst(run)}) {
-            Client client(isKestrine ? argv[2] : argv[3]);
-            const auto shown = client.waitForShownFrame();
-            (isKestrine ? kestrineStart : floorStart)
-                .push_back(milliseconds(shown - client.started));
-            (isKestrine ? kestrineCommit : floorCommit)
-                .push_back(milliseconds(*client.committed - client.started));
-            (isKestrine ? kestrineMemory : floorMemory)
-                .push_back(double(client.peakResidentKiB()) / 1024);
+        for (const Program program : startOrder(run)) {
+            Client client(argv[2 + size_t(program)]);
+            const auto frameShown = client.waitForShownFrame();
+            of(shown, program).push_back(milliseconds(frameShown - client.started));
+            of(committed, program).push_back(milliseconds(*client.committed - client.started));
+            of(memory, program).push_back(double(client.peakResidentKiB()) / 1024);
         }
     }
-    // The protocol log costs both programs alike, some tenths of a millisecond. The compositor
+    // The protocol log costs all three alike, some tenths of a millisecond. The compositor
     // shows frames as it repaints, every 16.7 ms, so that the time until shown moves in those
     // steps; the time until committed is the client's own.
-    constexpr double startBudget = 1.08;
-    const double startRatio = pairedRatio(kestrineStart, floorStart);
-    const double memoryRatio = median(kestrineMemory) / median(floorMemory);
+    constexpr double startBudget = 1.03;
+    constexpr double memoryBudget = 1.03;
     std::printf("On Wayland (weston, headless), start until the first frame is shown:\n");
-    report("Kestrine, main window", "ms", kestrineStart);
-    report("floor, one QLabel", "ms", floorStart);
-    std::printf("  Kestrine / floor: %.3f, the median of the pairs' ratios (budget %.2f: %s);"
-                " the medians' ratio %.3f\n",
-        startRatio, startBudget, startRatio <= startBudget ? "under" : "over",
-        median(kestrineStart) / median(floorStart));
-    std::printf("  until committed: Kestrine %.1f ms, floor %.1f ms, ratio %.2f (medians)\n",
-        median(kestrineCommit), median(floorCommit), median(kestrineCommit) / median(floorCommit));
-    std::printf("  peak resident memory then: Kestrine %.1f MiB, floor %.1f MiB, ratio %.2f\n",
-        median(kestrineMemory), median(floorMemory), memoryRatio);
+    judge("ms", shown, startBudget);
+    printMedians("until committed", "ms", committed);
+    std::printf("On Wayland, peak resident memory then:\n");
+    judge("MiB", memory, memoryBudget);
     return 0;
 }

@@ -1,10 +1,11 @@
 // Measures from outside, on the X server, what a user waits for: the time from starting a
 // program until its window is completely drawn (its map, then the last Damage report on it
 // before a quiet spell), the program's peak resident memory at that moment, and the time from
-// a click on Rank Me until the message box is drawn. Kestrine and the floor program are started
-// in pairs, so that both meet the same machine.
+// a click on Rank Me until the message box is drawn. Kestrine, its main window written in plain
+// Qt (the floor it is judged against) and a one-label program (the floor of any Qt window with
+// text) are started in rounds of three, so that all three meet the same machine.
 //
-// Usage: xbench RUNS KESTRINE FLOOR   (in an X session with a window manager)
+// Usage: xbench RUNS KESTRINE PLAINWINDOW FLOOR   (in an X session with a window manager)
 
 #include "benchstats.h"
 
@@ -13,6 +14,7 @@
 #include <xcb/xtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -276,24 +278,22 @@ private:
 
 int main(int argc, char *argv[])
 {
-    if (argc != 4)
-        die("usage: xbench RUNS KESTRINE FLOOR");
+    if (argc != 5)
+        die("usage: xbench RUNS KESTRINE PLAINWINDOW FLOOR");
     const int runs = std::atoi(argv[1]);
     const std::string kestrine = argv[2];
-    const std::string floor = argv[3];
+    constexpr std::array<const char *, 3> titles {"Kestrine", "Plain Qt", "Floor"};
     Server server;
 
-    std::vector<double> kestrineStart, floorStart, kestrineMemory, floorMemory, kestrineCpu,
-        floorCpu;
+    Measure start, memory, cpu;
     for (int run = 0; run < runs; ++run) {
-        for (const bool isKestrine : {kestrineFirst(run), !kestrineFirst(run)}) {
-            Process process(isKestrine ? kestrine : floor);
-            const auto [window, drawn] = server.waitForDrawn(isKestrine ? "Kestrine" : "Floor");
-            (isKestrine ? kestrineStart : floorStart)
-                .push_back(milliseconds(drawn - process.started));
-            (isKestrine ? kestrineMemory : floorMemory)
-                .push_back(double(process.peakResidentKiB()) / 1024);
-            (isKestrine ? kestrineCpu : floorCpu).push_back(process.cpuMilliseconds());
+        for (const Program program : startOrder(run)) {
+            const size_t index = size_t(program);
+            Process process(argv[2 + index]);
+            const auto [window, drawn] = server.waitForDrawn(titles[index]);
+            of(start, program).push_back(milliseconds(drawn - process.started));
+            of(memory, program).push_back(double(process.peakResidentKiB()) / 1024);
+            of(cpu, program).push_back(process.cpuMilliseconds());
         }
     }
 
@@ -317,29 +317,15 @@ int main(int argc, char *argv[])
         }
     }
 
-    constexpr double startBudget = 1.08;
-    constexpr double memoryBudget = 1.10;
+    constexpr double startBudget = 1.03;
+    constexpr double memoryBudget = 1.03;
     constexpr double rankMeBudget = 16;
-    const auto verdict = [](bool under) {
-        return under ? "under" : "over";
-    };
-    const double startRatio = pairedRatio(kestrineStart, floorStart);
-    const double memoryRatio = median(kestrineMemory) / median(floorMemory);
     const double rankMeMedian = median(rankMe);
     std::printf("Start until the window is completely drawn:\n");
-    report("Kestrine, main window", "ms", kestrineStart);
-    report("floor, one QLabel", "ms", floorStart);
-    std::printf("  Kestrine / floor: %.3f, the median of the pairs' ratios (budget %.2f: %s);"
-                " the medians' ratio %.3f\n",
-        startRatio, startBudget, verdict(startRatio <= startBudget),
-        median(kestrineStart) / median(floorStart));
-    std::printf("  CPU time by then: Kestrine %.1f ms, floor %.1f ms (medians)\n",
-        median(kestrineCpu), median(floorCpu));
+    judge("ms", start, startBudget);
+    printMedians("CPU time by then", "ms", cpu);
     std::printf("Peak resident memory at that moment:\n");
-    report("Kestrine", "MiB", kestrineMemory);
-    report("floor", "MiB", floorMemory);
-    std::printf("  Kestrine / floor: %.2f (budget %.2f: %s)\n", memoryRatio, memoryBudget,
-        verdict(memoryRatio <= memoryBudget));
+    judge("MiB", memory, memoryBudget);
     std::printf("Click on Rank Me until the message box is drawn:\n");
     report("Kestrine", "ms", rankMe);
     std::printf("  budget under %.0f ms: %s\n", rankMeBudget, verdict(rankMeMedian < rankMeBudget));

@@ -14,7 +14,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(__file__))
 # Exits 77 there where pyatspi is missing.
-from atspi_road import application, find, press, press_exit, running, text_of, wait_for, window
+from atspi_road import (application, find, press, press_exit, press_ok, running, text_of,
+                        wait_for, window)
 
 import pyatspi
 
@@ -64,9 +65,7 @@ def main():
                         lambda: find(main_window, pyatspi.ROLE_MENU_ITEM, "Running Program"))
         timed("the press of Help > Running Program", lambda: press(item))
         box = wait_for("the message box", lambda: window(app, pyatspi.ROLE_ALERT, "Information"))
-        press(find(box, pyatspi.ROLE_PUSH_BUTTON, "OK"))
-        wait_for("the message box to close",
-                 lambda: True if window(app, pyatspi.ROLE_ALERT, "Information") is None else None)
+        press_ok(app, box)
 
         press_exit(process, main_window)
         print("every request was answered within a second")

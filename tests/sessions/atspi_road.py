@@ -108,6 +108,14 @@ def running(program, env):
             process.wait()
 
 
+def press_ok(app, box):
+    """Presses the message box's OK and waits until the box has closed."""
+    title = box.name
+    press(find(box, pyatspi.ROLE_PUSH_BUTTON, "OK"))
+    wait_for("the message box to close",
+             lambda: True if window(app, pyatspi.ROLE_ALERT, title) is None else None)
+
+
 def press_exit(process, main_window):
     """Presses the main window's Exit; the program must end with exit code 0."""
     press(find(main_window, pyatspi.ROLE_PUSH_BUTTON, "Exit"))
@@ -142,9 +150,7 @@ def main():
              if node.getRole() == pyatspi.ROLE_LABEL and node.name.startswith("Your rank is")), None))
         print(f"the screen reader reads: {box.name}: {message.name}")
         assert message.name == "Your rank is: Level 6 Capt. Keys", message.name
-        press(find(box, pyatspi.ROLE_PUSH_BUTTON, "OK"))
-        wait_for("the message box to close",
-                 lambda: True if window(app, pyatspi.ROLE_ALERT, "Your rank") is None else None)
+        press_ok(app, box)
 
         for label, number in typed.items():
             field = find(slayer, pyatspi.ROLE_TEXT, label)

@@ -1,6 +1,7 @@
 # The quick start: `make run` and `make test` each install what is missing, configure and build
 # into build/, then run the program or the whole test suite. The build folders are those of
-# CMakePresets.json: build/, build-sanitize/, build-release/ and build-package/.
+# CMakePresets.json: build/, build-sanitize/ and build-release/; the Debian packages go to
+# build-package/.
 
 JOBS ?= $(shell nproc)
 
@@ -29,21 +30,16 @@ desktop-check: build
 	@scripts/install-deps.sh test desktop
 	ctest --preset desktop --parallel 2
 
-# A .deb of the program for this Debian release, for apt-get install ./build-package/kestrine_*.deb:
-# a Release build of its own in build-package/ with Debian's hardening flags. The last commit's
-# time stands for the build's, and CPack runs under umask 022 as dpkg-buildpackage does (it keeps
-# the umask's modes on some members), so that every build of one commit gives the same file. It
-# builds from clean, as dpkg-buildpackage does: what an earlier build left can carry an earlier
-# commit's time (rcc stamps the resources with SOURCE_DATE_EPOCH).
-package: export SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
+# The Debian source package and the binary package built from debian/ by dpkg-buildpackage, in
+# build-package/: the .dsc, the .deb (for apt-get install ./build-package/kestrine_*.deb), the
+# .changes. dh builds with dpkg-buildflags' flags and hardening=+all, runs the in-process suites,
+# and dates the files at debian/changelog's entry, so every build of one tree gives the same .deb.
 package:
 	@scripts/install-deps.sh build package
-	cmake --preset package
-	cmake --build --preset package --target clean
-	cmake --build --preset package --parallel $(JOBS)
-	cd build-package && umask 022 && cpack
+	scripts/build-package.sh build-package -J$(JOBS)
 
-# The package as Debian's checkers see it: lintian with nothing to say, hardening-check content.
+# The packages as Debian's checkers see them: lintian with nothing to say about the .dsc, the .deb
+# and the .changes, hardening-check content, every compile with dpkg-buildflags' flags.
 package-check: package
 	scripts/check-package.sh build-package
 

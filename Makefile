@@ -1,7 +1,7 @@
 # The quick start: `make run` and `make test` each install what is missing, configure and build
 # into build/, then run the program or the whole test suite. The build folders are those of
 # CMakePresets.json: build/, build-sanitize/ and build-release/; the Debian packages go to
-# build-package/.
+# build-package/, and sbuild's and autopkgtest's systems to build-sbuild/.
 
 JOBS ?= $(shell nproc)
 
@@ -9,7 +9,7 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 BENCH_RUNS ?= 30
 
-.PHONY: run check test desktop-check package package-check reproducible sanitize fuzz bench trixie-check build format clean
+.PHONY: run check test desktop-check package package-check reproducible sbuild sanitize fuzz bench trixie-check build format clean
 
 # The program alone: none of the tests is built first.
 run: build/build.ninja
@@ -48,6 +48,15 @@ package-check: package
 reproducible:
 	@scripts/install-deps.sh build package
 	scripts/check-reproducible.sh
+
+# The source package built by sbuild in clean Debian 12 and 13 systems that hold only its
+# Build-Depends, as Debian's build daemons build it; then lintian on what it built, and the
+# installed package's tests (debian/tests) run by Debian 12's autopkgtest in clean systems of
+# both releases. The systems are mmdebstrap tarballs in build-sbuild/, made on the first run.
+# SBUILD_RELEASES picks releases. Needs root, or a user with subordinate ids; see the script.
+sbuild:
+	@scripts/install-deps.sh package sbuild
+	scripts/sbuild-check.sh $(SBUILD_RELEASES)
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer; any report fails it. The
 # tests carry the sanitizers' options themselves (tests/CMakeLists.txt).

@@ -51,6 +51,7 @@ rm -rf "$work/kestrine/.git"
 (cd "$work" && dpkg-source --build kestrine >"$work/dpkg-source.log" 2>&1) ||
     { cat "$work/dpkg-source.log"; echo "FAIL: dpkg-source --build" >&2; exit 1; }
 dsc=$(ls "$work"/kestrine_*.dsc)
+distribution=$(dpkg-parsechangelog -l "$work/kestrine/debian/changelog" -S Distribution)
 
 results=()
 failed=0
@@ -77,9 +78,12 @@ for release in "${releases[@]}"; do
     cp "$work"/kestrine_* "$out"/
 
     echo "== $release: sbuild"
+    # The .changes names debian/changelog's distribution, as an upload's does (lintian warns
+    # where they differ); the tarball alone says which release builds it.
     began=$SECONDS
-    if (cd "$out" && sbuild --chroot-mode=unshare --chroot="$tarball" --dist="$release" --nolog \
-        --no-run-lintian --no-run-piuparts --no-run-autopkgtest "$(basename "$dsc")") \
+    if (cd "$out" && sbuild --chroot-mode=unshare --chroot="$tarball" --dist="$distribution" --nolog \
+        --jobs="${SBUILD_JOBS:-$(nproc)}" --no-run-lintian --no-run-piuparts --no-run-autopkgtest \
+        "$(basename "$dsc")") \
         >"$out/sbuild.log" 2>&1; then
         record "$release" sbuild passed $((SECONDS - began)) \
             "$(grep -m1 -E '^[0-9]+% tests passed' "$out/sbuild.log" || echo 'no test summary')"

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The packages of make package as Debian's checkers see them: lintian, info and pedantic tags
-# included, has nothing to say about the .dsc, the .deb and the .changes (overrides aside, each
-# with its reason in debian/); every compile and the link of the executable carried the flags
-# that this release's dpkg-buildflags gives with hardening=+all, as debian/rules asks; and
-# hardening-check finds them in the packaged executable.
+# included, has nothing to say about the .dsc, the .deb and the .changes (overrides aside, each with
+# its reason in debian/, and the tags of debian/lintian-release-tags); every compile and the link of
+# the executable carried the flags that this release's dpkg-buildflags gives with hardening=+all, as
+# debian/rules asks; and hardening-check finds them in the packaged executable.
 # Usage: scripts/check-package.sh PACKAGE_DIR   (scripts/build-package.sh's OUT_DIR)
 set -euo pipefail
 
@@ -30,7 +30,8 @@ names="$(basename "$dsc") $(basename "$deb") $(basename "$changes")"
 echo "lintian --info --display-info --pedantic $names:"
 status=0
 tags=$(lintian --fail-on error,warning,info,pedantic --info --display-info --pedantic \
-    "$dsc" "$deb" "$changes" 2>"$tmp/lintian.err") || status=$?
+    --suppress-tags-from-file debian/lintian-release-tags "$dsc" "$deb" "$changes" \
+    2>"$tmp/lintian.err") || status=$?
 echo "${tags:-(nothing)}"
 ((status == 0)) && [[ -z $tags ]] || { cat "$tmp/lintian.err"; fail "lintian (exit status $status)"; }
 

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds the package twice from the checkout's HEAD, cloned into two folders of different names
-# and depths, one build after the other and under a different time zone, umask and locale, the
-# second in a folder that has built the package before, and fails unless the two .deb files are
-# byte for byte the same. Uncommitted changes are not built.
+# Builds the Debian package twice with make package (dpkg-buildpackage of debian/) from the
+# checkout's HEAD, cloned into two folders of different names and depths, one build after the
+# other and under a different time zone, umask and locale, the second in a folder that has built
+# the package before at another SOURCE_DATE_EPOCH, and fails unless the two .deb files are byte
+# for byte the same. Uncommitted changes are not built. (reprotest, Debian's own tool, does the
+# same with more variations, but its builds run on one core: about 15 minutes here.)
 # Usage: scripts/check-reproducible.sh [JOBS]
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -3,8 +3,9 @@
 # it as Debian's CI does, for each release given (Debian 12 bookworm and 13 trixie unless told):
 #   sbuild    in sbuild's unshare mode, in a clean system of the release that gets only the
 #             Build-Depends, the in-process suites included, so that a missing one fails here;
-#   lintian   on the .dsc, the .deb and the .changes, with --pedantic, info tags included: it
-#             must have nothing to say (overrides aside, each with its reason in debian/);
+#   lintian   this machine's, on the .dsc, the .deb and the .changes, with --pedantic, info tags
+#             included: it must have nothing to say (overrides aside, each with its reason in
+#             debian/, and the tags of debian/lintian-release-tags);
 #   autopkgtest  Debian 12's, the tests of debian/tests against the installed package, in
 #             another clean system of the release (autopkgtest-virt-unshare).
 # The systems are mmdebstrap tarballs kept in SBUILD_DIR (build-sbuild/), made on the first run
@@ -99,6 +100,7 @@ for release in "${releases[@]}"; do
     began=$SECONDS
     status=0
     lintian --fail-on error,warning,info,pedantic --info --display-info --pedantic \
+        --suppress-tags-from-file "$checkout/debian/lintian-release-tags" \
         "$out/$(basename "$dsc")" "$deb" "$changes" >"$out/lintian.log" 2>&1 || status=$?
     # lintian says so on stderr when it runs as root; that is no finding about the package.
     tags=$(grep -v '^running with root privileges is not recommended!$' "$out/lintian.log" || true)

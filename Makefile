@@ -36,7 +36,7 @@ desktop-check: build
 # and dates the files at debian/changelog's entry, so every build of one tree gives the same .deb.
 package:
 	@scripts/install-deps.sh build package
-	scripts/build-package.sh build-package -J$(JOBS)
+	scripts/package.sh build-package -J$(JOBS)
 
 # The packages as Debian's checkers see them: lintian with nothing to say about the .dsc, the .deb
 # and the .changes, hardening-check content, every compile with dpkg-buildflags' flags.

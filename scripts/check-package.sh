@@ -4,7 +4,7 @@
 # its reason in debian/, and the tags of debian/lintian-release-tags); every compile and the link of
 # the executable carried the flags that this release's dpkg-buildflags gives with hardening=+all, as
 # debian/rules asks; and hardening-check finds them in the packaged executable.
-# Usage: scripts/check-package.sh PACKAGE_DIR   (scripts/build-package.sh's OUT_DIR)
+# Usage: scripts/check-package.sh PACKAGE_DIR   (scripts/package.sh's OUT_DIR)
 set -euo pipefail
 
 out=$(cd "$1" && pwd)
@@ -34,6 +34,15 @@ tags=$(lintian --fail-on error,warning,info,pedantic --info --display-info --ped
     2>"$tmp/lintian.err") || status=$?
 echo "${tags:-(nothing)}"
 ((status == 0)) && [[ -z $tags ]] || { cat "$tmp/lintian.err"; fail "lintian (exit status $status)"; }
+
+# The source package holds every file of the tree that make package copied, so that what
+# sbuild and Debian build is what was tested here; debian/source/options keeps build folders out
+# by name, and a pattern too wide would drop sources. Only git's own files stay out by default.
+tarball=$(one 'kestrine_*.tar.xz')
+missing=$(comm -23 <(git ls-files | grep -vxF .gitignore |
+    while IFS= read -r file; do [[ -e $file ]] && echo "$file"; done | sort) \
+    <(tar -tJf "$tarball" | cut -d/ -f2- | grep -v '/$' | sort))
+[[ -z $missing ]] || fail "the source package lacks files of the tree: $(echo $missing)"
 
 # The same call as debian/rules' (through dh), from the source folder, whose path
 # dpkg-buildflags maps away.

@@ -4,7 +4,7 @@
 # folders that .gitignore names stay out) in OUT_DIR/src/, so that dpkg-buildpackage's results,
 # which it writes beside the source folder, land in OUT_DIR: the .dsc and .tar.xz, the .deb and
 # its -dbgsym, the .buildinfo and the .changes. Each build starts from a new copy.
-# Usage: scripts/build-package.sh OUT_DIR [dpkg-buildpackage options...]
+# Usage: scripts/package.sh OUT_DIR [dpkg-buildpackage options...]
 set -euo pipefail
 
 out=$(realpath -m "$1")

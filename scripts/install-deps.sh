@@ -19,8 +19,9 @@ for task in "$@"; do
     desktop) packages+=(gnome-shell kwin-wayland kwin-style-breeze qt6-wayland
         dbus-daemon libglib2.0-bin) ;;
     # dpkg-buildpackage with debhelper, lintian, hardening-check (devscripts); with the build's
-    # packages, debian/control's Build-Depends.
-    package) packages+=(dpkg-dev debhelper file lintian devscripts git) ;;
+    # packages, debian/control's Build-Depends. Debian 13's dpkg-buildpackage also asks for
+    # build-essential itself, which a minimal system lacks.
+    package) packages+=(dpkg-dev build-essential debhelper file lintian devscripts git) ;;
     # sbuild and autopkgtest in their unshare modes on mmdebstrap's systems; newuidmap (uidmap)
     # maps the systems' users.
     sbuild) packages+=(sbuild mmdebstrap autopkgtest uidmap lintian dpkg-dev git) ;;

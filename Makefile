@@ -43,10 +43,11 @@ package:
 package-check: package
 	scripts/check-package.sh build-package
 
-# Two package builds of the checkout's HEAD, cloned into two different folders and built one
-# after the other under different time zones, umasks and locales, must give the same .deb.
+# Two package builds of the checkout's HEAD must give the same .deb: reprotest's, the second
+# under its variations of path, time, locale, umask, file order and more; where reprotest cannot
+# run, two clones in different folders built under different time zones, umasks and locales.
 reproducible:
-	@scripts/install-deps.sh build package
+	@scripts/install-deps.sh build package reproducible
 	scripts/check-reproducible.sh
 
 # The source package built by sbuild in clean Debian 12 and 13 systems that hold only its

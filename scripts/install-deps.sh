@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs through apt-get what Kestrine needs for the given tasks and this machine lacks.
 # Quiet and quick when everything is there already.
-# Usage: scripts/install-deps.sh build|test|desktop|package|sbuild|fuzz|bench ...
+# Usage: scripts/install-deps.sh build|test|desktop|package|sbuild|reproducible|fuzz|bench ...
 set -euo pipefail
 
 packages=()
@@ -25,6 +25,8 @@ for task in "$@"; do
     # sbuild and autopkgtest in their unshare modes on mmdebstrap's systems; newuidmap (uidmap)
     # maps the systems' users.
     sbuild) packages+=(sbuild mmdebstrap autopkgtest uidmap lintian dpkg-dev git) ;;
+    # reprotest with what its default variations need: faketime, and disorderfs for file order.
+    reproducible) packages+=(reprotest faketime disorderfs diffoscope-minimal) ;;
     # The unversioned names follow the release's default clang, so they exist on every release.
     fuzz) packages+=(clang libclang-rt-dev) ;;
     bench) packages+=(libbenchmark-dev pkg-config libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev) ;;

@@ -1,6 +1,7 @@
 # The quick start: `make run` and `make test` each install what is missing, configure and build
 # into build/, then run the program or the whole test suite. The build folders are those of
-# CMakePresets.json: build/, build-sanitize/, build-release/ and build-package/.
+# CMakePresets.json: build/, build-sanitize/ and build-release/; the Debian packages go to
+# build-package/, and sbuild's and autopkgtest's systems to build-sbuild/.
 
 JOBS ?= $(shell nproc)
 
@@ -8,7 +9,7 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 BENCH_RUNS ?= 30
 
-.PHONY: help run check test desktop-check package package-check reproducible sanitize fuzz bench trixie-check build format clean
+.PHONY: help run check test desktop-check package package-check reproducible sbuild sanitize fuzz bench trixie-check build format clean
 
 # make alone runs the program, as before help was written above it.
 .DEFAULT_GOAL := run
@@ -36,29 +37,34 @@ desktop-check: build ## the program under GNOME Shell and KWin
 	@scripts/install-deps.sh test desktop
 	ctest --preset desktop --parallel 2
 
-# A .deb of the program for this Debian release, for apt-get install ./build-package/kestrine_*.deb:
-# a Release build of its own in build-package/ with Debian's hardening flags. The last commit's
-# time stands for the build's, and CPack runs under umask 022 as dpkg-buildpackage does (it keeps
-# the umask's modes on some members), so that every build of one commit gives the same file. It
-# builds from clean, as dpkg-buildpackage does: what an earlier build left can carry an earlier
-# commit's time (rcc stamps the resources with SOURCE_DATE_EPOCH).
-package: export SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
-package: ## the Debian package of this release, in build-package/
+# The Debian source package and the binary package built from debian/ by dpkg-buildpackage, in
+# build-package/: the .dsc, the .deb (for apt-get install ./build-package/kestrine_*.deb), the
+# .changes. dh builds with dpkg-buildflags' flags and hardening=+all, runs the in-process suites,
+# and dates the files at debian/changelog's entry, so every build of one tree gives the same .deb.
+package: ## the source and binary packages of this release, in build-package/
 	@scripts/install-deps.sh build package
-	cmake --preset package
-	cmake --build --preset package --target clean
-	cmake --build --preset package --parallel $(JOBS)
-	cd build-package && umask 022 && cpack
+	scripts/package.sh build-package -J$(JOBS)
 
-# The package as Debian's checkers see it: lintian with nothing to say, hardening-check content.
-package-check: package ## the package through lintian and hardening-check
+# The packages as Debian's checkers see them: lintian with nothing to say about the .dsc, the .deb
+# and the .changes, hardening-check content, every compile with dpkg-buildflags' flags.
+package-check: package ## the packages through lintian --pedantic and hardening-check
 	scripts/check-package.sh build-package
 
-# Two package builds of the checkout's HEAD, cloned into two different folders and built one
-# after the other under different time zones, umasks and locales, must give the same .deb.
+# Two package builds of the checkout's HEAD must give the same .deb: reprotest's, the second
+# under its variations of path, time, locale, umask, file order and more; where reprotest cannot
+# run, two clones in different folders built under different time zones, umasks and locales.
 reproducible: ## two package builds of HEAD, compared
-	@scripts/install-deps.sh build package
+	@scripts/install-deps.sh build package reproducible
 	scripts/check-reproducible.sh
+
+# The source package built by sbuild in clean Debian 12 and 13 systems that hold only its
+# Build-Depends, as Debian's build daemons build it; then lintian on what it built, and the
+# installed package's tests (debian/tests) run by Debian 12's autopkgtest in clean systems of
+# both releases. The systems are mmdebstrap tarballs in build-sbuild/, made on the first run.
+# SBUILD_RELEASES picks releases. Needs root, or a user with subordinate ids; see the script.
+sbuild: ## the source package built and tested in clean Debian 12 and 13
+	@scripts/install-deps.sh package sbuild
+	scripts/sbuild-check.sh $(SBUILD_RELEASES)
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer; any report fails it. The
 # tests carry the sanitizers' options themselves (tests/CMakeLists.txt).

@@ -1,30 +1,52 @@
 #!/usr/bin/env bash
-# The package of make package as Debian's checkers see it: lintian, info and pedantic tags
-# included, has nothing to say; every compile and the link of the executable carried the flags
-# that this release's dpkg-buildflags gives with hardening=+all; and hardening-check finds them
-# in the packaged executable.
-# Usage: scripts/check-package.sh PACKAGE_BUILD_DIR
+# The packages of make package as Debian's checkers see them: lintian, info and pedantic tags
+# included, has nothing to say about the .dsc, the .deb and the .changes (overrides aside, each with
+# its reason in debian/, and the tags of debian/lintian-release-tags); every compile and the link of
+# the executable carried the flags that this release's dpkg-buildflags gives with hardening=+all, as
+# debian/rules asks; and hardening-check finds them in the packaged executable.
+# Usage: scripts/check-package.sh PACKAGE_DIR   (scripts/package.sh's OUT_DIR)
 set -euo pipefail
 
-build=$(cd "$1" && pwd)
+out=$(cd "$1" && pwd)
 cd "$(dirname "$0")/.."
-debs=("$build"/kestrine_*.deb)
-[[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || { echo "FAIL: not one kestrine .deb in $build"; exit 1; }
-deb=${debs[0]}
+one() { # the one file that the pattern names in $out
+    local files=("$out"/$1)
+    [[ ${#files[@]} -eq 1 && -f ${files[0]} ]] || { echo "FAIL: not one $1 in $out" >&2; exit 1; }
+    echo "${files[0]}"
+}
+dsc=$(one 'kestrine_*.dsc')
+deb=$(one 'kestrine_*.deb')
+changes=$(one 'kestrine_*.changes')
+source=$out/src/kestrine
+builds=("$source"/obj-*/)
+[[ ${#builds[@]} -eq 1 && -d ${builds[0]} ]] || { echo "FAIL: no dh build folder in $source" >&2; exit 1; }
+build=${builds[0]%/}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-echo "lintian --info --display-info --pedantic $(basename "$deb"):"
+names="$(basename "$dsc") $(basename "$deb") $(basename "$changes")"
+echo "lintian --info --display-info --pedantic $names:"
 status=0
-tags=$(lintian --fail-on error,warning,info,pedantic --info --display-info --pedantic "$deb" \
+tags=$(lintian --fail-on error,warning,info,pedantic --info --display-info --pedantic \
+    --suppress-tags-from-file debian/lintian-release-tags "$dsc" "$deb" "$changes" \
     2>"$tmp/lintian.err") || status=$?
 echo "${tags:-(nothing)}"
 ((status == 0)) && [[ -z $tags ]] || { cat "$tmp/lintian.err"; fail "lintian (exit status $status)"; }
 
-# The same call as CMake's, from the source folder, whose path dpkg-buildflags maps away.
-buildflags() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
+# The source package holds every file of the tree that make package copied, so that what
+# sbuild and Debian build is what was tested here; debian/source/options keeps build folders out
+# by name, and a pattern too wide would drop sources. Only git's own files stay out by default.
+tarball=$(one 'kestrine_*.tar.xz')
+missing=$(comm -23 <(git ls-files | grep -vxF .gitignore |
+    while IFS= read -r file; do [[ -e $file ]] && echo "$file"; done | sort) \
+    <(tar -tJf "$tarball" | cut -d/ -f2- | grep -v '/$' | sort))
+[[ -z $missing ]] || fail "the source package lacks files of the tree: $(echo $missing)"
+
+# The same call as debian/rules' (through dh), from the source folder, whose path
+# dpkg-buildflags maps away.
+buildflags() { (cd "$source" && DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"); }
 read -ra compile_flags <<<"$(buildflags CPPFLAGS) $(buildflags CXXFLAGS)"
 read -ra link_flags <<<"$(buildflags LDFLAGS)"
 commands=$(ninja -C "$build" -t commands app/kestrine)
@@ -91,4 +113,4 @@ if ((failures)); then
     echo "$failures failed"
     exit 1
 fi
-echo "the package is lintian-clean and built with dpkg-buildflags' hardening"
+echo "the packages are lintian-clean and built with dpkg-buildflags' hardening"

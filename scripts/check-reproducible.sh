@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
-# Builds the package twice from the checkout's HEAD, cloned into two folders of different names
-# and depths, one build after the other and under a different time zone, umask and locale, the
-# second in a folder that has built the package before, and fails unless the two .deb files are
+# Builds the Debian package of the checkout's HEAD twice and fails unless the two .deb files are
 # byte for byte the same. Uncommitted changes are not built.
+#
+# With reprotest, Debian's own tool, where it can run (it needs FUSE for disorderfs, which a
+# chroot such as trixie-check's lacks): two dpkg-buildpackage runs of a clone, the second with
+# every variation reprotest makes by default: build path, time (faketime), time zone, locale,
+# umask, file order (disorderfs), host and domain name, number of cores, kernel, home and PATH.
+#
+# Otherwise, make package twice, from two clones in folders of different names and depths, one
+# build after the other and under a different time zone, umask and locale, the second in a folder
+# that has built the package before at another SOURCE_DATE_EPOCH.
 # Usage: scripts/check-reproducible.sh [JOBS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,6 +31,25 @@ clone() {
     git clone --quiet --no-checkout "$PWD" "$1"
     git -C "$1" checkout --quiet --detach "$commit"
 }
+
+if [[ -c /dev/fuse ]] && command -v reprotest >/dev/null && command -v disorderfs >/dev/null &&
+    command -v faketime >/dev/null; then
+    clone "$work/kestrine"
+    rm -rf "$work/kestrine/.git"
+    echo "reprotest of $commit (the log goes to $work/reprotest.log, shown on failure)"
+    status=0
+    (cd "$work/kestrine" && env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL \
+        reprotest --store-dir "$work/store" . -- null) >"$work/reprotest.log" 2>&1 || status=$?
+    if ((status == 0)) && grep -qx 'Reproduction successful' "$work/reprotest.log"; then
+        sed -n '/^Reproduction successful$/,$p' "$work/reprotest.log" | grep -v '^=*$'
+        echo "reproducible: reprotest's two builds of $commit gave the same .deb files"
+        exit 0
+    fi
+    tail -80 "$work/reprotest.log"
+    echo "FAIL: reprotest (exit status $status) of $commit"
+    exit 1
+fi
+echo "(no reprotest here, or no FUSE for its file order: two builds of make package compared)"
 
 # The second clone is made once the first build is done, so its files and build have other times;
 # its folder has built the package before, at another time, as a developer's folder has.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs through apt-get what Kestrine needs for the given tasks and this machine lacks.
 # Quiet and quick when everything is there already.
-# Usage: scripts/install-deps.sh build|test|desktop|package|fuzz|bench ...
+# Usage: scripts/install-deps.sh build|test|desktop|package|sbuild|reproducible|fuzz|bench ...
 set -euo pipefail
 
 packages=()
@@ -22,7 +22,15 @@ for task in "$@"; do
     # to the shell.
     desktop) packages+=(gnome-shell kwin-wayland kwin-style-breeze qt6-wayland
         dbus-daemon libglib2.0-bin) ;;
-    package) packages+=(dpkg-dev file lintian devscripts git) ;;
+    # dpkg-buildpackage with debhelper, lintian, hardening-check (devscripts); with the build's
+    # packages, debian/control's Build-Depends. Debian 13's dpkg-buildpackage also asks for
+    # build-essential itself, which a minimal system lacks.
+    package) packages+=(dpkg-dev build-essential debhelper file lintian devscripts git) ;;
+    # sbuild and autopkgtest in their unshare modes on mmdebstrap's systems; newuidmap (uidmap)
+    # maps the systems' users.
+    sbuild) packages+=(sbuild mmdebstrap autopkgtest uidmap lintian dpkg-dev git) ;;
+    # reprotest with what its default variations need: faketime, and disorderfs for file order.
+    reproducible) packages+=(reprotest faketime disorderfs diffoscope-minimal) ;;
     # The unversioned names follow the release's default clang, so they exist on every release.
     fuzz) packages+=(clang libclang-rt-dev) ;;
     bench) packages+=(libbenchmark-dev pkg-config libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev) ;;

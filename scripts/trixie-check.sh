@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Builds and tests the checkout's last commit on Debian 13 "trixie", in a chroot made with
-# mmdebstrap from Debian's archive, the way a new developer there would: a fresh clone, a user
-# with sudo, and the README's commands, which install everything else themselves. Runs
-# `make test`, `bash .ci/run` with CI=true, `make bench` and `make package`, installs the
-# package and then everything install-deps.sh knows, and prints one line per step (the step
-# desktop, `make desktop-check` alone, is there to be picked). Needs root on this machine (for
-# mmdebstrap and chroot) and the packages mmdebstrap, git and util-linux.
+# mmdebstrap from Debian's archive, the way a new developer there would: a fresh clone, a user with
+# sudo, and the README's commands, which install everything else themselves. Runs `make test`,
+# `bash .ci/run` with CI=true, `make bench` and `make package-check` (dpkg-buildpackage and trixie's
+# lintian), installs the package, builds the source package with sbuild in a clean trixie and tests
+# it there with autopkgtest (scripts/sbuild-check.sh trixie, run from outside the chroot, since user
+# namespaces are refused inside one; CI in the chroot leaves it to this step), then installs
+# everything install-deps.sh knows, and prints one line per step (the step desktop,
+# `make desktop-check` alone, is there to be picked). Needs root on this machine (for mmdebstrap and
+# chroot) and the packages mmdebstrap, git and util-linux.
 #
 # The bare system is kept as a tarball and the downloaded packages in an apt cache, both in
 # TRIXIE_DIR (build-trixie/), so only the first run downloads; each run unpacks a new chroot
@@ -16,7 +19,7 @@ set -euo pipefail
 
 checkout=$(git -C "$(dirname "$0")/.." rev-parse --show-toplevel)
 cache=$(realpath -m "${TRIXIE_DIR:-$checkout/build-trixie}")
-steps=${TRIXIE_STEPS:-test ci bench package install deps}
+steps=${TRIXIE_STEPS:-test ci bench package install sbuild deps}
 mirror=${TRIXIE_MIRROR:-http://deb.debian.org/debian}
 user=dev
 
@@ -142,13 +145,29 @@ run_step() {
     results+=("$(printf '%-8s %-7s %4d s  %s' "$name" "$status" $((SECONDS - began)) "${STEP%%$'\n'*}")")
 }
 
+# A step that this machine runs itself, in the checkout, as root.
+run_on_host() {
+    local name=$1 log=$logs/$1.log began=$SECONDS status
+    STEP=$2
+    echo "== $name: $STEP (outside the chroot)"
+    if (cd "$checkout" && bash -c "$STEP") </dev/null >"$log" 2>&1; then
+        status=passed
+    else
+        status=FAILED
+        failed=$((failed + 1))
+        tail -40 "$log"
+    fi
+    results+=("$(printf '%-8s %-7s %4d s  %s' "$name" "$status" $((SECONDS - began)) "$STEP")")
+}
+
 for step in $steps; do
     case $step in
     test) run_step test kestrine 'make test' ;;
-    ci) run_step ci kestrine-ci 'bash .ci/run' CI=true ;;
+    ci) run_step ci kestrine-ci 'bash .ci/run' CI=true KESTRINE_CI_SBUILD=no ;;
     bench) run_step bench kestrine-ci 'make bench BENCH_RUNS=3' CI=true ;;
     desktop) run_step desktop kestrine-ci 'make desktop-check' CI=true ;;
-    package) run_step package kestrine 'make package' ;;
+    package) run_step package kestrine 'make package-check' ;;
+    sbuild) run_on_host sbuild "scripts/install-deps.sh sbuild && scripts/sbuild-check.sh trixie" ;;
     install) run_step install kestrine 'sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q ./build-package/kestrine_*.deb &&
         dpkg-query -W kestrine && test -x /usr/games/kestrine' ;;
     # Last, as it installs what the earlier steps had to find missing: every task that

@@ -1,17 +1,24 @@
 #!/usr/bin/env bash
-# Installs the build into a temporary DESTDIR and checks what landed there the way a
-# distribution would: the desktop entry and the AppStream metadata through their validators,
-# and every file that names another finding it.
-# Usage: tests/validate-install.sh BUILD_DIR APP_ID BINDIR
+# Checks an installed Kestrine the way a distribution would: the desktop entry and the AppStream
+# metadata through their validators, and every file that names another finding it. Given a build
+# folder, it installs the build into a temporary DESTDIR and checks that; given /, it checks the
+# system's own installation, that of the Debian package, whose changelog and copyright it checks
+# too. Either way debian/'s copyright must carry LICENSE whole, and debian/changelog must parse
+# and give the version that CMake builds.
+# Usage: tests/install/validate-install.sh BUILD_DIR|/ APP_ID BINDIR
 set -euo pipefail
 
 build=$1
 id=$2
 bindir=$3
-root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
-
-DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
+source=$(cd "$(dirname "$0")/../.." && pwd)
+if [[ $build == / ]]; then
+    root=
+else
+    root=$(mktemp -d)
+    trap 'rm -rf "$root"' EXIT
+    DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
+fi
 usr=$root/usr
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -28,9 +35,6 @@ for size in 16 22 24 32 48 64 128 256; do
     expect_file "share/icons/hicolor/${size}x${size}/apps/$id.png"
 done
 expect_file share/man/man6/kestrine.6.gz
-expect_file share/doc/kestrine/copyright
-expect_file share/doc/kestrine/changelog.Debian.gz
-expect_file share/lintian/overrides/kestrine
 
 desktop-file-validate "$usr/$desktop" || fail "desktop-file-validate $desktop"
 appstreamcli validate --no-net "$usr/$metainfo" || fail "appstreamcli validate $metainfo"
@@ -63,22 +67,30 @@ manual=$(gzip -dc "$usr/share/man/man6/kestrine.6.gz")
 [[ $manual == *'takes no arguments'* ]] || fail "the man page does not say that it takes no arguments"
 
 # Debian's machine-readable copyright carries the whole licence, each line indented by one space.
-copyright=$usr/share/doc/kestrine/copyright
+copyright=$source/debian/copyright
 [[ $(head -1 "$copyright") == 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ]] ||
-    fail "the copyright file is not in Debian's machine-readable format"
-grep -qx 'License: Expat' "$copyright" || fail "the copyright file names no Expat licence"
+    fail "debian/copyright is not in Debian's machine-readable format"
+grep -qx 'License: Expat' "$copyright" || fail "debian/copyright names no Expat licence"
 while IFS= read -r line; do
     [[ -z $line ]] && line=.
-    grep -qxF " $line" "$copyright" || { fail "the copyright file lacks the licence's line '$line'"; break; }
-done < <(sed '1,/^Copyright (c)/d' "$(dirname "$0")/../LICENSE" | sed '1{/^$/d}')
-changelog=$(gzip -dc "$usr/share/doc/kestrine/changelog.Debian.gz")
-[[ $changelog == "kestrine ("*-*") "*"; urgency="* ]] || fail "the changelog does not open with a kestrine entry"
-# dpkg-parsechangelog only warns about a malformed entry; any warning is a failure here.
-parsed=$(dpkg-parsechangelog -l- 2>&1 <<<"$changelog") && [[ $parsed != *warning* ]] ||
+    grep -qxF " $line" "$copyright" || { fail "debian/copyright lacks the licence's line '$line'"; break; }
+done < <(sed '1,/^Copyright (c)/d' "$source/LICENSE" | sed '1{/^$/d}')
+# dpkg-parsechangelog only warns about a malformed entry; any warning is a failure here. A native
+# package's version is the program's own.
+parsed=$(dpkg-parsechangelog -l "$source/debian/changelog" 2>&1) && [[ $parsed != *warning* ]] ||
     fail "dpkg-parsechangelog: $parsed"
+version=$(sed -nE '/^project\(/,/\)/s/^ *VERSION ([0-9.]+)$/\1/p' "$source/CMakeLists.txt")
+[[ $(sed -n 's/^Version: //p' <<<"$parsed") == "$version" ]] ||
+    fail "debian/changelog's version is not CMake's $version"
+if [[ -z $root ]]; then
+    cmp -s "$copyright" "$usr/share/doc/kestrine/copyright" ||
+        fail "/usr/share/doc/kestrine/copyright is not debian/copyright"
+    [[ $(gzip -dc "$usr/share/doc/kestrine/changelog.gz") == "$(cat "$source/debian/changelog")" ]] ||
+        fail "/usr/share/doc/kestrine/changelog.gz is not debian/changelog"
+fi
 
 if ((failures)); then
     echo "$failures failed"
     exit 1
 fi
-echo "the installed tree is complete and valid"
+echo "the installed tree${root:+ of the build} is complete and valid"

@@ -14,8 +14,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(__file__))
 # Exits 77 there where pyatspi is missing.
-from atspi_road import (application, find, press, press_exit, press_ok, running, text_of,
-                        wait_for, window)
+from atspi_road import (application, find, open_slayer, press, press_exit, press_ok, running,
+                        text_of, wait_for, window)
 
 import pyatspi
 
@@ -40,9 +40,7 @@ def main():
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     with running(program, env) as process:
         app = wait_for("the program on the accessibility bus", application)
-        main_window = wait_for("the main window", lambda: window(app, pyatspi.ROLE_FRAME, "Kestrine"))
-        press(wait_for("the Slayer button", lambda: find(main_window, pyatspi.ROLE_PUSH_BUTTON, "Slayer")))
-        slayer = wait_for("the Slayer window", lambda: window(app, pyatspi.ROLE_FRAME, "Slayer"))
+        main_window, slayer = open_slayer(app)
         field = wait_for("the Player Score field", lambda: find(slayer, pyatspi.ROLE_TEXT, "Player Score"))
 
         field.queryEditableText().setTextContents("7" * FULL)

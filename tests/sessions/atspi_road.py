@@ -108,6 +108,14 @@ def running(program, env):
             process.wait()
 
 
+def open_slayer(app):
+    """The main window on the screen, and the Slayer window that its Slayer button opens."""
+    main_window = wait_for("the main window", lambda: window(app, pyatspi.ROLE_FRAME, "Kestrine"))
+    press(wait_for("the Slayer button", lambda: find(main_window, pyatspi.ROLE_PUSH_BUTTON, "Slayer")))
+    slayer = wait_for("the Slayer window", lambda: window(app, pyatspi.ROLE_FRAME, "Slayer"))
+    return main_window, slayer
+
+
 def press_ok(app, box):
     """Presses the message box's OK and waits until the box has closed."""
     title = box.name
@@ -128,10 +136,7 @@ def main():
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     with running(program, env) as process:
         app = wait_for("the program on the accessibility bus", application)
-        main_window = wait_for("the main window", lambda: window(app, pyatspi.ROLE_FRAME, "Kestrine"))
-        press(wait_for("the Slayer button", lambda: find(main_window, pyatspi.ROLE_PUSH_BUTTON, "Slayer")))
-
-        slayer = wait_for("the Slayer window", lambda: window(app, pyatspi.ROLE_FRAME, "Slayer"))
+        main_window, slayer = open_slayer(app)
         print("what a screen reader reads in the Slayer window:")
         for node in descendants(slayer):
             states = node.getState()

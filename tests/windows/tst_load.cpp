@@ -3,7 +3,10 @@
 #include "frmslayer.h"
 #include "windowtesting.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+
+#include <unistd.h>
 
 // A thousand times over: the Slayer window opened, typed into, rated in with a real message box
 // answered, and closed with its close box; the About window opened and closed. Every step leaves

@@ -17,6 +17,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <utility>
+
 class QLabel;
 
 class WindowPane : public QWidget

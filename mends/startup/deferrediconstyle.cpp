@@ -1,7 +1,9 @@
 #include "deferrediconstyle.h"
 
+#include <QIcon>
 #include <QIconEngine>
 #include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 

@@ -2,11 +2,15 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QMenuBar>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
 #include <QToolButton>
+
+#include <memory>
 
 // The application's style against Qt's own: a menu bar built under it reads no image, and the
 // icons it defers are Qt's, pixel for pixel, once asked for.

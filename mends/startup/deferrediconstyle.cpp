@@ -1,5 +1,8 @@
 #include "deferrediconstyle.h"
 
+// Qt 6.9.0 fixed what this works around (deferrediconstyle.h).
+#if QT_VERSION < QT_VERSION_CHECK(6, 9, 0)
+
 #include <QIcon>
 #include <QIconEngine>
 #include <QPainter>
@@ -78,3 +81,5 @@ QIcon DeferredIconStyle::standardIcon(
         return QProxyStyle::standardIcon(standardIcon, option, widget);
     return QIcon(new DeferredIconEngine(baseStyle(), standardIcon, widget));
 }
+
+#endif

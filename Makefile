@@ -35,7 +35,7 @@ test: build ## the whole suite, installing what it needs
 # of its own, as make test runs it under weston (tests/sessions/tst_desktop.cpp).
 desktop-check: build ## the program under GNOME Shell and KWin
 	@scripts/install-deps.sh test desktop
-	ctest --preset desktop --parallel 2
+	scripts/run-tests.sh desktop 2
 
 # The Debian source package and the binary package built from debian/ by dpkg-buildpackage, in
 # build-package/: the .dsc, the .deb (for apt-get install ./build-package/kestrine_*.deb), the

@@ -9,11 +9,10 @@
 set -euo pipefail
 
 source "$(dirname "$0")/private-session.sh"
-if ! command -v gnome-shell >/dev/null || ! command -v dbus-daemon >/dev/null \
-    || ! qt_wayland_installed; then
-    echo "SKIP: gnome-shell, dbus-daemon or qt6-wayland is not installed (make desktop-check installs them)"
-    exit 77
+if ! command -v gnome-shell >/dev/null || ! command -v dbus-daemon >/dev/null; then
+    skip "gnome-shell or dbus-daemon is not installed (make desktop-check installs them)"
 fi
+need_qt_platform wayland qt6-wayland "make desktop-check"
 
 shell_pid=
 stop_compositor() {

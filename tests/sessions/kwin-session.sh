@@ -10,11 +10,10 @@ set -euo pipefail
 
 source "$(dirname "$0")/private-session.sh"
 if ! command -v kwin_wayland >/dev/null || ! command -v dbus-run-session >/dev/null \
-    || ! dpkg-query -W -f='${db:Status-Status}' kwin-style-breeze 2>/dev/null | grep -q '^installed' \
-    || ! qt_wayland_installed; then
-    echo "SKIP: kwin-wayland, kwin-style-breeze, dbus-daemon or qt6-wayland is not installed (make desktop-check installs them)"
-    exit 77
+    || ! dpkg-query -W -f='${db:Status-Status}' kwin-style-breeze 2>/dev/null | grep -q '^installed'; then
+    skip "kwin-wayland, kwin-style-breeze or dbus-daemon is not installed (make desktop-check installs them)"
 fi
+need_qt_platform wayland qt6-wayland "make desktop-check"
 
 if [[ -z ${KESTRINE_IN_SESSION:-} ]]; then
     export KESTRINE_IN_SESSION=1

@@ -132,12 +132,15 @@ public:
         // virtual keyboard it drops events while it is new: a click where the pointer starts, in
         // the middle of the screen below the windows as the test places them, takes the loss,
         // and the pointer is moved until the shell has it where the click goes before it is
-        // pressed.
+        // pressed. GNOME Shell 51 has no Clutter.get_default_backend; the stage's context gives
+        // the backend there.
         const QString pointer = QStringLiteral(
             "const Clutter = imports.gi.Clutter;"
             "const now = () => imports.gi.GLib.get_monotonic_time();"
             "if (!global.kestrinePointer) {"
-            "  global.kestrinePointer = Clutter.get_default_backend().get_default_seat()"
+            "  const backend = global.stage.context?.get_backend()"
+            "    ?? Clutter.get_default_backend();"
+            "  global.kestrinePointer = backend.get_default_seat()"
             "    .create_virtual_device(Clutter.InputDeviceType.POINTER_DEVICE);"
             "  for (const state of [Clutter.ButtonState.PRESSED, Clutter.ButtonState.RELEASED])"
             "    global.kestrinePointer.notify_button(now(), Clutter.BUTTON_PRIMARY, state);"

@@ -8,10 +8,8 @@
 set -euo pipefail
 
 source "$(dirname "$0")/private-session.sh"
-if ! command -v weston >/dev/null || ! qt_wayland_installed; then
-    echo "SKIP: weston or qt6-wayland is not installed (make test installs them)"
-    exit 77
-fi
+command -v weston >/dev/null || skip "weston is not installed (make test installs it)"
+need_qt_platform wayland qt6-wayland "make test"
 
 start_private_session
 unset DBUS_SESSION_BUS_ADDRESS

@@ -2,6 +2,8 @@
 #include "frmmain.h"
 #include "kestrineapplication.h"
 
+#include <QGuiApplication>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>

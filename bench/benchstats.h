@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <ratio>
 #include <string>
 #include <sys/types.h>
 #include <vector>

@@ -4,6 +4,7 @@
 // own. The positions are the main window's twips divided by 15; the title tells it apart.
 
 #include <QApplication>
+#include <QFont>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>

@@ -1,6 +1,7 @@
 #include "fieldconversion.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 
 namespace {

@@ -1,6 +1,7 @@
 #include "slayerrating.h"
 
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <string>
 #include <variant>

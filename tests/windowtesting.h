@@ -16,6 +16,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>

@@ -10,6 +10,8 @@
 #include "windowiconpixels.h"
 #include "windowpane.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QImage>

@@ -6,6 +6,7 @@
 #include "showmessage.h"
 #include "twips.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>

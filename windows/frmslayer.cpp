@@ -7,11 +7,16 @@
 #include "slayerrating.h"
 #include "twips.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+
+#include <string>
+#include <utility>
+#include <variant>
 
 FrmSlayer::FrmSlayer(QWidget *parent)
     : QMainWindow(parent)

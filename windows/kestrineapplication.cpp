@@ -46,7 +46,9 @@ KestrineApplication::KestrineApplication(int &argc, char **argv)
     QAccessible::installFactory(screenReaderInterface);
     QAccessible::installFactory(TitleBar::accessibleInterface);
     installEventFilter(new CaretPrimer(this));
+#if QT_VERSION < QT_VERSION_CHECK(6, 9, 0)
     setStyle(new DeferredIconStyle);
+#endif
     setLanguage(QLocale::system().uiLanguages());
 }
 

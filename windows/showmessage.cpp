@@ -7,6 +7,8 @@
 #include <QIcon>
 #include <QMessageBox>
 
+#include <utility>
+
 namespace {
 
 MessageHandler &messageHandler()

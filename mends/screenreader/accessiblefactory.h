@@ -10,6 +10,7 @@
 // Mend: a main window of dialog type is a dialog, whose texts are heard as it opens.
 // Qt 6.8, Orca 48 (Debian 13): a dialog-type QMainWindow is still a frame; without the mend,
 // tst_accessibility and orca_road fail there too.
+// Qt 6.11 (Debian unstable): still a frame (Window); without the mend, tst_accessibility fails.
 // Without it: tst_accessibility (controls, the About window's row) and orca_road fail.
 
 #include <QString>

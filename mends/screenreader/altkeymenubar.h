@@ -10,6 +10,7 @@
 // key and Qt Test's keys still do.
 // Qt 6.8, Orca 48 (Debian 13): a late copy of Alt still closes a plain menu bar; without the
 // mend, tst_keyboard fails there, and orca_road passes.
+// Qt 6.11 (Debian unstable): a late copy still closes a plain menu bar; tst_keyboard fails.
 // Without it: tst_keyboard (menuBarOutlastsKeyCopies) and orca_road fail.
 
 #include <QMenuBar>

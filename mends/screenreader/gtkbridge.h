@@ -9,6 +9,7 @@
 // (NO_AT_BRIDGE); GTK draws nothing of the program's, so it has nothing to show a screen reader.
 // Without it: atspi_frames (oneRegistration) and atspi_frames_gnome fail, on Debian 12 and on
 // Debian 13 alike.
+// Qt 6.11 (Debian unstable): GTK still registers a second application; atspi_frames* fail.
 
 class GtkBridge
 {

@@ -7,6 +7,7 @@
 // has closed it, and the client's call times out meanwhile. A button's press is queued
 // (QAbstractButton::animateClick) and answers at once.
 // Qt 6.8 (Debian 13): the same; without the mend, the tests below fail there too.
+// Qt 6.11 (Debian unstable): the same; without the mend, the tests below fail there too.
 // Mend: this interface answers every question as Qt's own does (QAccessibleMenuItem, which is
 // private to Qt), and has the item triggered after the call has returned. The keyboard and the
 // mouse choose items as before.

@@ -2,6 +2,7 @@
 
 #include <QMenu>
 #include <QPainter>
+#include <QPalette>
 #include <QStyleOptionMenuItem>
 
 void ReachableMenuStyle::install(QMenu *menu)

@@ -9,6 +9,7 @@
 // one, which the style would leave unmarked.
 // Qt 6.8, Orca 48 (Debian 13): Down still passes over disabled items; without the mend,
 // tst_keyboard and orca_road fail there too.
+// Qt 6.11 (Debian unstable): Down still passes over disabled items; tst_keyboard fails.
 // Without it: tst_keyboard (disabledGameTypes) and orca_road fail.
 
 #include <QProxyStyle>

@@ -10,6 +10,7 @@
 // Without it: tst_keyboard (menuChoosesOnRelease) fails; on Debian 12, orca_road still passes on
 // this project's machines. Qt 6.8, Orca 48 (Debian 13): without it tst_keyboard and orca_road
 // fail, the box's text cut off.
+// Qt 6.11 (Debian unstable): Qt triggers the item on the press; tst_keyboard fails.
 
 #include <QObject>
 

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include <utility>
+
 void WindowPane::setHeading(QLabel *heading)
 {
     m_heading = heading;

@@ -1,7 +1,12 @@
 #include "deferrediconstyle.h"
 
+// Qt 6.9.0 fixed what this works around (deferrediconstyle.h).
+#if QT_VERSION < QT_VERSION_CHECK(6, 9, 0)
+
+#include <QIcon>
 #include <QIconEngine>
 #include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
@@ -76,3 +81,5 @@ QIcon DeferredIconStyle::standardIcon(
         return QProxyStyle::standardIcon(standardIcon, option, widget);
     return QIcon(new DeferredIconEngine(baseStyle(), standardIcon, widget));
 }
+
+#endif

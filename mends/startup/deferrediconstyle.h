@@ -8,9 +8,19 @@
 // that asks the real style for it when it is first drawn or measured.
 // Qt 6.8 (Debian 13): QMenuBar still loads the gif, ico and jpeg plugins; without the mend,
 // tst_startup fails there.
+// Qt 6.11 (Debian unstable): QMenuBar loads no image-format plugin. Since Qt 6.9.0 QImageReader
+// asks only the plugins whose metadata names the format, then its own PNG handler, before it
+// asks every plugin (qtbase's tst_qimageiohandler, row "builtin", no longer expects a plugin to
+// be asked; in qtbase's dev branch at 6.9.0 alpha, commit 5c910583ec75, and not in 6.8.2; no
+// QTBUG found), so the mend is built only before Qt 6.9.0.
 // Without it: tst_deferrediconstyle (menuBarLoadsNoImagePlugin) fails, and the program's start
 // pays for the plugins (make bench).
 
+#include <QtGlobal>
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 9, 0)
+
+#include <QIcon>
 #include <QProxyStyle>
 
 class DeferredIconStyle : public QProxyStyle
@@ -25,3 +35,5 @@ public:
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option = nullptr,
         const QWidget *widget = nullptr) const override;
 };
+
+#endif

@@ -17,6 +17,7 @@
 // Without it: tst_wayland (stateRequests) fails; on Debian 13 (Qt 6.8.2), where no protocol error
 // comes any more but a maximised fixed window stays at the compositor's size, tst_wayland and
 // tst_desktop under GNOME Shell and KWin fail.
+// Qt 6.11 (Debian unstable): the same as Qt 6.8; tst_wayland times out, tst_desktop fails.
 
 #include <QObject>
 #include <QPointer>

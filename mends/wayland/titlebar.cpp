@@ -3,11 +3,14 @@
 #include "waylandframe.h"
 
 #include <QAccessibleWidget>
+#include <QColor>
 #include <QEvent>
+#include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QPen>
 #include <QToolButton>
 #include <QWindow>

@@ -21,6 +21,7 @@
 // Without it: tst_wayland (titleBars, messageBoxTitleBar), tst_titlebar (sameBar, flatLook,
 // squareCorners, accessibleAsPane) and atspi_frames fail; on Debian 13 (Qt 6.8.2, GNOME Shell
 // 48.7) tst_wayland, atspi_frames, atspi_frames_gnome and tst_desktop under GNOME fail too.
+// Qt 6.11 (Debian unstable): Qt draws its own frame again; the same tests as on Debian 13 fail.
 
 #include <QWidget>
 

@@ -11,6 +11,7 @@
 // Qt 6.5 on (Qt 6.8 on Debian 13) it asks over Qt's own display
 // (QNativeInterface::QWaylandApplication), on an event queue of its own, and opens no
 // connection; delete the connection of its own when Qt 6.4 is no longer supported.
+// Qt 6.11 (Debian unstable): asked over Qt's display; with the probe off, tst_desktop_kwin fails.
 // Without it: tst_wayland (framesLeftToProgram) and tst_waylandframe (decision) fail.
 
 #include <QStringList>

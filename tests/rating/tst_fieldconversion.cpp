@@ -2,6 +2,9 @@
 
 #include <QTest>
 
+#include <string>
+#include <string_view>
+
 class TestFieldConversion : public QObject
 {
     Q_OBJECT

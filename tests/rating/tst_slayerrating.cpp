@@ -2,6 +2,9 @@
 
 #include <QTest>
 
+#include <cstdint>
+#include <string>
+
 class TestSlayerRating : public QObject
 {
     Q_OBJECT

@@ -2,15 +2,25 @@
 #include "waylandframe.h"
 #include "windowtesting.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDBusConnection>
 #include <QDBusInterface>
 #include <QDBusReply>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMessageBox>
 #include <QTemporaryFile>
+#include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <fake-input-client-protocol.h>
@@ -18,7 +28,10 @@
 #include <wayland-client.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 
 // The program as a native Wayland client of a desktop's own compositor: GNOME Shell
 // (tests/sessions/gnome-session.sh) or KDE's KWin (kwin-session.sh). What the user meets is asked

@@ -3,9 +3,17 @@
 #include "windowtesting.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPalette>
 #include <QSignalSpy>
+#include <QTest>
 
 // The whole road of one request by the keyboard alone, in a real X session with a window
 // manager, which decides where the keyboard goes when windows open and close.

@@ -2,10 +2,18 @@
 #include "windowtesting.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLibraryInfo>
 #include <QMap>
 #include <QPixmap>
+#include <QSize>
+#include <QTest>
+#include <QWidget>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
 
 // The main window as it first shows on X11, and what the process has loaded by then: none of
 // Qt's image-format plugins, and still the icon that task bars and window switchers show.

@@ -4,12 +4,27 @@
 #include "waylandframe.h"
 #include "windowtesting.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QImage>
+#include <QLineEdit>
+#include <QMainWindow>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
 #include <QWindow>
+
+#include <functional>
+#include <utility>
 
 // The program as a native Wayland client of a real compositor (tests/wayland-session.sh starts
 // weston): what the compositor is told about each window, the title bars that the program draws

@@ -2,9 +2,13 @@
 #include "frmslayer.h"
 #include "windowtesting.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMessageBox>
+#include <QTest>
 
 // What a screen reader learns of every control of the three windows, as Qt's accessibility
 // layer hands it on to AT-SPI: the role, the name and whether it can be used.

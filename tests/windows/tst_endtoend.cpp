@@ -2,6 +2,12 @@
 #include "frmslayer.h"
 #include "windowtesting.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
 // One request from start to Exit, as a user makes it: the real windows, a real message box,
 // and the program's own event loop, which Exit must end with code 0.
 class TestEndToEnd : public QObject

@@ -2,6 +2,12 @@
 #include "frmmain.h"
 #include "windowtesting.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+
 class TestFrmAbout : public QObject
 {
     Q_OBJECT

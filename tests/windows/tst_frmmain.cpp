@@ -3,8 +3,16 @@
 #include "frmslayer.h"
 #include "windowtesting.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
 
 #include <optional>
 

@@ -3,8 +3,14 @@
 #include "frmslayer.h"
 #include "windowtesting.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 
 #include <unistd.h>
 

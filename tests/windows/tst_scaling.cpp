@@ -3,14 +3,26 @@
 #include "frmslayer.h"
 #include "windowtesting.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
+#include <QMainWindow>
 #include <QMap>
 #include <QPainter>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTest>
+
+#include <utility>
 
 // Each window as it is drawn at the display scale that QT_SCALE_FACTOR sets (the suite runs this
 // at 1, 1.5 and 2, and once more at each where the desktop's sans-serif is Noto Sans, whose lines

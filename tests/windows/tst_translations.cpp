@@ -5,13 +5,23 @@
 #include "windowtesting.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
+#include <QMainWindow>
+#include <QMap>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTest>
 #include <QXmlStreamReader>
 
+#include <iterator>
 #include <memory>
 
 // The program in each translated language: every text finished in the translation files, the

@@ -5,8 +5,11 @@
 #include <QAccessible>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QTest>
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <limits>
 #include <random>
 

@@ -7,23 +7,36 @@
 #include "windowtesting.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QColor>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMetaEnum>
 #include <QPainter>
+#include <QPalette>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QStyleOptionMenuItem>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
+#include <utility>
 
 namespace {
 

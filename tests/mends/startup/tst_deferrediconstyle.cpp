@@ -2,14 +2,20 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QMenuBar>
+#include <QStringList>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
-#include <QToolButton>
 
-// The application's style against Qt's own: a menu bar built under it reads no image, and the
-// icons it defers are Qt's, pixel for pixel, once asked for.
+#include <memory>
+
+// The menu bar's start, under the application's style against Qt's own. Before Qt 6.9 a menu bar
+// built under the application's style reads no image while one under Qt's own still loads the
+// image-format plugins, and the icons that the style defers are Qt's, pixel for pixel, once asked
+// for. From Qt 6.9 on, where the mend is not built, Qt's own menu bar loads none.
 class TestDeferredIconStyle : public QObject
 {
     Q_OBJECT
@@ -19,36 +25,54 @@ private slots:
     // First: once a plugin is loaded it stays for the process.
     void menuBarLoadsNoImagePlugin_data();
     void menuBarLoadsNoImagePlugin();
+#if QT_VERSION < QT_VERSION_CHECK(6, 9, 0)
     void deferredIconIsQtsOwn_data();
     void deferredIconIsQtsOwn();
+#endif
 };
 
 namespace {
 
-bool jpegPluginLoaded()
+// The image-format plugins that the process has loaded.
+QStringList imagePluginsLoaded()
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libqjpeg.so");
+    QStringList plugins;
+    if (!maps.open(QIODevice::ReadOnly))
+        return plugins;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const QString plugin = QString::fromLocal8Bit(line.mid(line.lastIndexOf('/') + 1));
+        if (line.contains("/imageformats/") && !plugins.contains(plugin))
+            plugins.append(plugin);
+    }
+    return plugins;
 }
 
 } // namespace
 
 void TestDeferredIconStyle::initTestCase()
 {
+    // Qt's own library (libqt6gui6) ships the plugin, so that Qt could always load it.
     const QString plugin = QLibraryInfo::path(QLibraryInfo::PluginsPath)
         + QStringLiteral("/imageformats/libqjpeg.so");
-    if (!QFile::exists(plugin))
-        QSKIP(qPrintable(plugin + QStringLiteral(" is not installed: nothing could load it")));
+    QVERIFY2(QFile::exists(plugin), qPrintable(plugin + QStringLiteral(" is not installed")));
+    QVERIFY2(imagePluginsLoaded().isEmpty(), qPrintable(imagePluginsLoaded().join(u' ')));
+#if QT_VERSION < QT_VERSION_CHECK(6, 9, 0)
     QApplication::setStyle(new DeferredIconStyle);
+#endif
 }
 
 void TestDeferredIconStyle::menuBarLoadsNoImagePlugin_data()
 {
     QTest::addColumn<bool>("qtsOwnStyle");
     QTest::addColumn<bool>("pluginLoaded");
+#if QT_VERSION < QT_VERSION_CHECK(6, 9, 0)
     // The second row shows that Qt still loads them, and so that the first can see it.
     QTest::newRow("the application's style") << false << false;
     QTest::newRow("Qt's own style") << true << true;
+#else
+    QTest::newRow("Qt's own style") << true << false;
+#endif
 }
 
 void TestDeferredIconStyle::menuBarLoadsNoImagePlugin()
@@ -64,8 +88,12 @@ void TestDeferredIconStyle::menuBarLoadsNoImagePlugin()
     }
     bar.addMenu(QStringLiteral("File"));
     bar.adjustSize();
-    QCOMPARE(jpegPluginLoaded(), pluginLoaded);
+    const QStringList loaded = imagePluginsLoaded();
+    QVERIFY2(loaded.isEmpty() != pluginLoaded, qPrintable(loaded.join(u' ')));
+    QCOMPARE(loaded.contains(QStringLiteral("libqjpeg.so")), pluginLoaded);
 }
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 9, 0)
 
 void TestDeferredIconStyle::deferredIconIsQtsOwn_data()
 {
@@ -92,6 +120,8 @@ void TestDeferredIconStyle::deferredIconIsQtsOwn()
     QCOMPARE(icon.actualSize(QSize(size, size)), expected.actualSize(QSize(size, size)));
     QCOMPARE(icon.pixmap(size).toImage(), expected.pixmap(size).toImage());
 }
+
+#endif
 
 QTEST_MAIN(TestDeferredIconStyle)
 #include "tst_deferrediconstyle.moc"

@@ -7,12 +7,21 @@
 #include "windowtesting.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QColor>
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMetaEnum>
+#include <QPalette>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QStyle>
 #include <QStyleFactory>
+#include <QTest>
 #include <QToolButton>
 #include <QWindow>
 
@@ -20,6 +29,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace {
 

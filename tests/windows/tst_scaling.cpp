@@ -5,7 +5,6 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QLocale>
 #include <QMap>
 #include <QPainter>
 #include <QScopeGuard>
@@ -73,7 +72,7 @@ void TestScaling::initTestCase()
         else
             m_translatedMains << main;
     }
-    app->setLanguage(QLocale::system().uiLanguages());
+    app->setLanguage(KestrineApplication::desktopLanguages());
 }
 
 void TestScaling::cleanupTestCase()

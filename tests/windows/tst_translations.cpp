@@ -40,6 +40,8 @@ private slots:
     void messages();
     void qtsOwnTexts_data();
     void qtsOwnTexts();
+    void exitOfEachWindow_data();
+    void exitOfEachWindow();
 
 private:
     KestrineApplication *app() const;
@@ -465,6 +467,27 @@ void TestTranslations::qtsOwnTexts()
     QCOMPARE(translated.size(), english.size());
     const QStringList left = leftEnglish(language, english, translated);
     QVERIFY2(left.isEmpty(), qPrintable(left.join(u" | ")));
+}
+
+void TestTranslations::exitOfEachWindow_data()
+{
+    translationFilesFinished_data();
+}
+
+// The Slayer window's Exit only closes that window, so a translation says it as the title bar's
+// close box does; the main window's ends the program, and says so.
+void TestTranslations::exitOfEachWindow()
+{
+    QFETCH(QString, language);
+    QCOMPARE(app()->setLanguage({language}), language);
+    const QString close = QCoreApplication::translate("TitleBar", "Close");
+    QVERIFY(close != u"Close");
+    const Windows windows = openWindows();
+    QCOMPARE(findControl<QPushButton>(windows.slayer, "CmdExit")->text(), close);
+    QCOMPARE(findControl<QAction>(windows.slayer, "mnuexit")->text(), close);
+    QVERIFY(findControl<QPushButton>(windows.main.get(), "cmdExit")->text() != close);
+    QVERIFY(findControl<QAction>(windows.main.get(), "mnuExit")->text() != close);
+    delete windows.slayer;
 }
 
 // Run by the suite once for each desktop's variables (LANGUAGE, LC_ALL, LANG, ...), built as

@@ -5,18 +5,21 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QMap>
 #include <QPainter>
+#include <QRawFont>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QStyleOptionFrame>
+#include <QTextLayout>
 
 // Each window as it is drawn at the display scale that QT_SCALE_FACTOR sets (the suite runs this
 // at 1, 1.5 and 2, and once more at each where the desktop's sans-serif is Noto Sans, whose lines
 // are taller than DejaVu Sans'), and under a desktop font larger than the default. Text fit is
 // judged on the drawn pixels, not on font metrics, since hinting differs from one scale to the
 // next. Each window is built once in English and once in each translated language, whose texts
-// must fit the same controls.
+// must fit the same controls and be drawn with a glyph for every character.
 class TestScaling : public QObject
 {
     Q_OBJECT
@@ -29,6 +32,8 @@ private slots:
     void windowKeepsProportions();
     void textsInsideControls_data();
     void textsInsideControls();
+    void glyphsOfEveryText_data();
+    void glyphsOfEveryText();
     void largerDesktopFont();
 
 private:
@@ -44,6 +49,18 @@ namespace {
 
 const QStringList languages
     = QStringList {QStringLiteral("en")} + KestrineApplication::translatedLanguages();
+
+// The controls of each window whose texts the windows draw in their own font.
+const struct
+{
+    const char *window;
+    QStringList controls;
+} controlsOfEachWindow[] = {
+    {"FrmMain", {"Label1", "CmdSlayer", "CmdKotH", "CmdCTF", "CmdRace", "CmdOddball", "cmdExit"}},
+    {"FrmSlayer",
+        {"Label5", "Label1", "Label2", "Label3", "Label4", "CmdClear", "CmdRank", "CmdExit"}},
+    {"frmabout", {"Label2", "Label1", "Label3", "Label4"}},
+};
 
 } // namespace
 
@@ -144,20 +161,9 @@ void TestScaling::textsInsideControls_data()
     QTest::addColumn<QString>("windowName");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("typed");
-    const struct
-    {
-        const char *window;
-        QStringList controls;
-    } windows[] = {
-        {"FrmMain",
-            {"Label1", "CmdSlayer", "CmdKotH", "CmdCTF", "CmdRace", "CmdOddball", "cmdExit"}},
-        {"FrmSlayer",
-            {"Label5", "Label1", "Label2", "Label3", "Label4", "CmdClear", "CmdRank", "CmdExit"}},
-        {"frmabout", {"Label2", "Label1", "Label3", "Label4"}},
-    };
     for (const QString &language : languages) {
         const QByteArray prefix = language.toLatin1();
-        for (const auto &entry : windows) {
+        for (const auto &entry : controlsOfEachWindow) {
             for (const QString &control : entry.controls)
                 QTest::addRow("%s %s %s", prefix.data(), entry.window, qPrintable(control))
                     << language << QString::fromLatin1(entry.window) << control << QString();
@@ -255,6 +261,55 @@ void TestScaling::textsInsideControls()
                               .arg(roomPixels.width())
                               .arg(roomPixels.height());
     QVERIFY2(roomPixels.contains(ink) && inner.contains(ink), qPrintable(where));
+}
+
+void TestScaling::glyphsOfEveryText_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("windowName");
+    QTest::addColumn<QString>("name");
+    for (const QString &language : languages) {
+        const QByteArray prefix = language.toLatin1();
+        for (const auto &entry : controlsOfEachWindow) {
+            // The caption too, which the program's title bar draws in the windows' font.
+            QTest::addRow("%s %s caption", prefix.data(), entry.window)
+                << language << QString::fromLatin1(entry.window) << QString();
+            for (const QString &control : entry.controls)
+                QTest::addRow("%s %s %s", prefix.data(), entry.window, qPrintable(control))
+                    << language << QString::fromLatin1(entry.window) << control;
+        }
+    }
+}
+
+// Every character of a text has a glyph from the windows' own face.
+void TestScaling::glyphsOfEveryText()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, windowName);
+    QFETCH(QString, name);
+
+    QMainWindow *shown = window(language, windowName);
+    QWidget *control = name.isEmpty() ? shown : shown->findChild<QWidget *>(name);
+    QVERIFY(control);
+    const QString text = name.isEmpty() ? shown->windowTitle() : controlText(control);
+    QVERIFY(!text.isEmpty());
+
+    QTextLayout layout(text, control->font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QString windowFace = QFontInfo(control->font()).family();
+    QStringList faces;
+    bool missing = false;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        faces << run.rawFont().familyName();
+        missing = missing || run.glyphIndexes().contains(0);
+    }
+    faces.removeDuplicates();
+    faces.removeAll(windowFace);
+    QVERIFY2(!missing, qPrintable(text + QStringLiteral(": a character without a glyph")));
+    QVERIFY2(faces.isEmpty(),
+        qPrintable(text + QStringLiteral(": drawn in ") + faces.join(QStringLiteral(", "))));
 }
 
 // The windows set their fonts themselves, so a desktop whose font is a step larger than the

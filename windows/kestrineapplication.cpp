@@ -61,8 +61,6 @@ QString chooseLanguage(const QStringList &desktopLanguages)
 {
     for (const QString &entry : desktopLanguages) {
         const LanguageTag desktop = parseLanguage(entry);
-        if (desktop.language.isEmpty())
-            continue;
         if (desktop.language == u"en" || desktop.language == u"c" || desktop.language == u"posix")
             break;
         for (const QString &name : KestrineApplication::translatedLanguages()) {

@@ -298,9 +298,12 @@ void TestTranslations::languageOfTheDesktop_data()
     QTest::newRow("C") << QStringList {"C"} << "en";
     QTest::newRow("C.UTF-8") << QStringList {"C.UTF-8"} << "en";
     QTest::newRow("POSIX") << QStringList {"POSIX"} << "en";
+    QTest::newRow("C first") << QStringList {"C", "de"} << "en";
+    QTest::newRow("POSIX first") << QStringList {"POSIX", "de"} << "en";
     QTest::newRow("English first") << QStringList {"en_GB", "de"} << "en";
     QTest::newRow("German") << QStringList {"de"} << "de";
     QTest::newRow("German's locale") << QStringList {"de_DE.UTF-8@euro"} << "de";
+    QTest::newRow("German's euro locale") << QStringList {"de_DE@euro"} << "de";
     QTest::newRow("Austrian German") << QStringList {"de_AT"} << "de";
     QTest::newRow("French") << QStringList {"fr_FR"} << "fr";
     QTest::newRow("Canadian French") << QStringList {"fr_CA.UTF-8"} << "fr";

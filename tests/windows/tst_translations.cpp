@@ -318,7 +318,11 @@ void TestTranslations::languageOfTheDesktop_data()
     QTest::newRow("Portugal's, then Portuguese") << QStringList {"pt_PT", "pt"} << "en";
     QTest::newRow("Portugal's, then Brazil's") << QStringList {"pt_PT", "pt_BR"} << "pt_BR";
     QTest::newRow("Angola's Portuguese") << QStringList {"pt_AO"} << "en";
+    QTest::newRow("Russian") << QStringList {"ru_RU"} << "ru";
+    QTest::newRow("Ukraine's Russian") << QStringList {"ru_UA.UTF-8"} << "ru";
     QTest::newRow("Ukrainian") << QStringList {"uk_UA"} << "en";
+    QTest::newRow("Polish") << QStringList {"pl_PL"} << "pl";
+    QTest::newRow("Polish, then German") << QStringList {"pl", "de"} << "pl";
     QTest::newRow("untranslated first") << QStringList {"nl_NL", "nl", "it"} << "it";
     QTest::newRow("untranslated alone") << QStringList {"nl_NL"} << "en";
     QTest::newRow("empty entry") << QStringList {"", "fr"} << "fr";
@@ -514,7 +518,7 @@ void TestDesktopLanguage::startsInTheDesktopsLanguage()
         const char *language;
         const char *exit;
     } exitIn[] = {{"en", "Exit"}, {"de", "Beenden"}, {"fr", "Quitter"}, {"es", "Salir"},
-        {"it", "Esci"}, {"pt_BR", "Sair"}};
+        {"it", "Esci"}, {"pt_BR", "Sair"}, {"ru", "Выход"}, {"pl", "Zakończ"}};
     QString shown;
     for (const auto &entry : exitIn) {
         if (findControl<QPushButton>(windows.main.get(), "cmdExit")->text()

@@ -44,16 +44,30 @@ LanguageTag parseLanguage(QString name)
     return tag;
 }
 
+// Chinese is written in Traditional characters in Taiwan, Hong Kong and Macao and in Simplified
+// ones elsewhere, Singapore included.
+QString chineseScript(const LanguageTag &tag)
+{
+    if (!tag.script.isEmpty())
+        return tag.script;
+    static const QStringList traditional
+        = {QStringLiteral("TW"), QStringLiteral("HK"), QStringLiteral("MO")};
+    return traditional.contains(tag.territory) ? QStringLiteral("Hant") : QStringLiteral("Hans");
+}
+
 // A translation named for a language alone (de) is for every territory that speaks it. One named
 // for a territory too (pt_BR) is for that territory alone: the desktop's plain "pt" is Portugal's
 // Portuguese, as its own translations are, and a Portuguese desktop keeps to English rather than
-// read Brazil's.
+// read Brazil's. Chinese ones are named for a territory whose script they are written in, and are
+// for every territory that writes it.
 bool translationFor(const LanguageTag &translation, const LanguageTag &desktop)
 {
     if (translation.language != desktop.language)
         return false;
     if (translation.territory.isEmpty())
         return true;
+    if (desktop.language == u"zh")
+        return chineseScript(translation) == chineseScript(desktop);
     return translation.territory == desktop.territory;
 }
 
@@ -107,6 +121,7 @@ QString KestrineApplication::setLanguage(const QStringList &desktopLanguages)
     removeTranslator(&m_programTexts);
     removeTranslator(&m_qtTexts);
     const QString language = chooseLanguage(desktopLanguages);
+    m_language = language;
     if (language == u"en")
         return language;
     if (m_programTexts.load(QStringLiteral(":/i18n/kestrine_") + language))

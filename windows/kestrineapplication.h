@@ -21,6 +21,8 @@ public:
     // and loads its translations and Qt's own for the windows built from now on. Returns its name
     // ("de", "pt_BR"), or "en" where none is translated: the texts then stay as written.
     QString setLanguage(const QStringList &desktopLanguages);
+    // The language setLanguage took last.
+    QString language() const { return m_language; }
     // The desktop's languages, first to last, as it names them to every program: LANGUAGE's
     // list where it is set ("pt_PT:pt"), else the locale of LC_ALL, LC_MESSAGES or LANG.
     static QStringList desktopLanguages();
@@ -28,6 +30,7 @@ public:
     static QStringList translatedLanguages();
 
 private:
+    QString m_language = QStringLiteral("en");
     QTranslator m_programTexts;
     QTranslator m_qtTexts;
 };

@@ -318,6 +318,18 @@ void TestTranslations::languageOfTheDesktop_data()
     QTest::newRow("Portugal's, then Portuguese") << QStringList {"pt_PT", "pt"} << "en";
     QTest::newRow("Portugal's, then Brazil's") << QStringList {"pt_PT", "pt_BR"} << "pt_BR";
     QTest::newRow("Angola's Portuguese") << QStringList {"pt_AO"} << "en";
+    QTest::newRow("Japanese") << QStringList {"ja_JP.UTF-8"} << "ja";
+    QTest::newRow("Korean") << QStringList {"ko_KR"} << "ko";
+    QTest::newRow("Chinese of China") << QStringList {"zh_CN"} << "zh_CN";
+    QTest::newRow("Chinese of Singapore") << QStringList {"zh_SG.UTF-8"} << "zh_CN";
+    QTest::newRow("Chinese alone") << QStringList {"zh"} << "zh_CN";
+    QTest::newRow("Simplified Chinese") << QStringList {"zh-Hans"} << "zh_CN";
+    QTest::newRow("Chinese of Taiwan") << QStringList {"zh_TW"} << "zh_TW";
+    QTest::newRow("Chinese of Hong Kong") << QStringList {"zh_HK.UTF-8"} << "zh_TW";
+    QTest::newRow("Chinese of Macao") << QStringList {"zh_MO"} << "zh_TW";
+    QTest::newRow("Traditional Chinese") << QStringList {"zh-Hant"} << "zh_TW";
+    QTest::newRow("Traditional Chinese of Hong Kong") << QStringList {"zh-Hant-HK"} << "zh_TW";
+    QTest::newRow("Simplified Chinese of Hong Kong") << QStringList {"zh-Hans-HK"} << "zh_CN";
     QTest::newRow("Russian") << QStringList {"ru_RU"} << "ru";
     QTest::newRow("Ukraine's Russian") << QStringList {"ru_UA.UTF-8"} << "ru";
     QTest::newRow("Ukrainian") << QStringList {"uk_UA"} << "en";
@@ -518,7 +530,8 @@ void TestDesktopLanguage::startsInTheDesktopsLanguage()
         const char *language;
         const char *exit;
     } exitIn[] = {{"en", "Exit"}, {"de", "Beenden"}, {"fr", "Quitter"}, {"es", "Salir"},
-        {"it", "Esci"}, {"pt_BR", "Sair"}, {"ru", "Выход"}, {"pl", "Zakończ"}};
+        {"it", "Esci"}, {"pt_BR", "Sair"}, {"ja", "終了"}, {"ko", "끝내기"}, {"zh_CN", "退出"},
+        {"zh_TW", "離開"}, {"ru", "Выход"}, {"pl", "Zakończ"}};
     QString shown;
     for (const auto &entry : exitIn) {
         if (findControl<QPushButton>(windows.main.get(), "cmdExit")->text()

@@ -16,7 +16,7 @@ for task in "$@"; do
         libxcb1-dev libxkbcommon-dev fonts-dejavu-core plasma-wayland-protocols
         qt6-tools-dev qt6-l10n-tools qt6-translations-l10n) ;;
     test) packages+=(desktop-file-utils appstream dpkg-dev xvfb xauth openbox x11-utils
-        dbus-daemon at-spi2-core python3-pyatspi qt6-gtk-platformtheme fonts-noto-core weston qt6-wayland
+        dbus-daemon at-spi2-core python3-pyatspi qt6-gtk-platformtheme fonts-noto-core fonts-noto-cjk weston qt6-wayland
         orca speech-dispatcher speech-dispatcher-audio-plugins xdotool) ;;
     # GNOME Shell and KWin as headless compositors, with KWin's Breeze frames and gdbus to talk
     # to the shell.

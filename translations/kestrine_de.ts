@@ -71,12 +71,12 @@
     <message>
         <location filename="../windows/frmmain.cpp" line="64"/>
         <source>About</source>
-        <translation>Über</translation>
+        <translation>Über Kestrine</translation>
     </message>
     <message>
         <location filename="../windows/frmmain.cpp" line="67"/>
         <source>Running Program</source>
-        <translation>Programm verwenden</translation>
+        <translation>Bedienung</translation>
     </message>
     <message>
         <location filename="../windows/frmmain.cpp" line="109"/>
@@ -135,7 +135,7 @@
         <location filename="../windows/frmslayer.cpp" line="39"/>
         <location filename="../windows/frmslayer.cpp" line="52"/>
         <source>Exit</source>
-        <translation>Beenden</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location filename="../windows/frmslayer.cpp" line="51"/>
@@ -150,7 +150,7 @@
     <message>
         <location filename="../windows/frmslayer.cpp" line="54"/>
         <source>Running Slayer Rating</source>
-        <translation>Slayer-Wertung verwenden</translation>
+        <translation>Bedienung der Slayer-Wertung</translation>
     </message>
     <message>
         <location filename="../windows/frmslayer.cpp" line="117"/>
@@ -235,7 +235,7 @@
     <message>
         <location filename="../windows/ruletexts.cpp" line="29"/>
         <source>Too bad to calculate</source>
-        <translation>Zu schlecht für eine Wertung</translation>
+        <translation>zu schlecht für eine Wertung</translation>
     </message>
     <message>
         <location filename="../windows/ruletexts.cpp" line="30"/>
@@ -297,7 +297,7 @@
     <message>
         <location filename="../windows/frmabout.cpp" line="38"/>
         <source>This program is used to rate people in Halo, these ratings are not to be used in any official game. It is made for fun and is not connected with Bungie or any official ranking. It comes with no warranty of any kind.</source>
-        <translation>Dieses Programm bewertet Spieler in Halo; die Wertungen gelten in keinem offiziellen Spiel. Es ist zum Spaß gemacht und hat nichts mit Bungie oder einer offiziellen Rangliste zu tun. Es kommt ohne jede Gewährleistung.</translation>
+        <translation>Dieses Programm bewertet Spieler in Halo; die Wertungen gelten in keinem offiziellen Spiel. Es ist zum Spaß gemacht und hat nichts mit Bungie oder einer offiziellen Rangliste zu tun. Es wird ohne jede Gewährleistung bereitgestellt.</translation>
     </message>
     <message>
         <location filename="../windows/frmabout.cpp" line="47"/>

@@ -135,7 +135,7 @@
         <location filename="../windows/frmslayer.cpp" line="39"/>
         <location filename="../windows/frmslayer.cpp" line="52"/>
         <source>Exit</source>
-        <translation>Salir</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <location filename="../windows/frmslayer.cpp" line="51"/>
@@ -150,7 +150,7 @@
     <message>
         <location filename="../windows/frmslayer.cpp" line="54"/>
         <source>Running Slayer Rating</source>
-        <translation>Uso de la clasificación Slayer</translation>
+        <translation>Uso de la valoración Slayer</translation>
     </message>
     <message>
         <location filename="../windows/frmslayer.cpp" line="117"/>
@@ -235,7 +235,7 @@
     <message>
         <location filename="../windows/ruletexts.cpp" line="29"/>
         <source>Too bad to calculate</source>
-        <translation>Demasiado malo para calcularlo</translation>
+        <translation>demasiado malo para calcularlo</translation>
     </message>
     <message>
         <location filename="../windows/ruletexts.cpp" line="30"/>

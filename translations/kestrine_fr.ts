@@ -76,7 +76,7 @@
     <message>
         <location filename="../windows/frmmain.cpp" line="67"/>
         <source>Running Program</source>
-        <translation>Utiliser le programme</translation>
+        <translation>Utilisation du programme</translation>
     </message>
     <message>
         <location filename="../windows/frmmain.cpp" line="109"/>
@@ -129,13 +129,13 @@
     <message>
         <location filename="../windows/frmslayer.cpp" line="37"/>
         <source>Rank Me</source>
-        <translation>Mon rang</translation>
+        <translation>Voir mon rang</translation>
     </message>
     <message>
         <location filename="../windows/frmslayer.cpp" line="39"/>
         <location filename="../windows/frmslayer.cpp" line="52"/>
         <source>Exit</source>
-        <translation>Quitter</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location filename="../windows/frmslayer.cpp" line="51"/>
@@ -150,7 +150,7 @@
     <message>
         <location filename="../windows/frmslayer.cpp" line="54"/>
         <source>Running Slayer Rating</source>
-        <translation>Utiliser l&apos;évaluation Slayer</translation>
+        <translation>Utilisation de l&apos;évaluation Slayer</translation>
     </message>
     <message>
         <location filename="../windows/frmslayer.cpp" line="117"/>
@@ -235,7 +235,7 @@
     <message>
         <location filename="../windows/ruletexts.cpp" line="29"/>
         <source>Too bad to calculate</source>
-        <translation>Trop mauvais pour être classé</translation>
+        <translation>trop mauvais pour être classé</translation>
     </message>
     <message>
         <location filename="../windows/ruletexts.cpp" line="30"/>
@@ -297,7 +297,7 @@
     <message>
         <location filename="../windows/frmabout.cpp" line="38"/>
         <source>This program is used to rate people in Halo, these ratings are not to be used in any official game. It is made for fun and is not connected with Bungie or any official ranking. It comes with no warranty of any kind.</source>
-        <translation>Ce programme évalue les joueurs de Halo ; ces notes ne valent pour aucune partie officielle. Il est fait pour s&apos;amuser et n&apos;a aucun lien avec Bungie ni avec un classement officiel. Il est fourni sans aucune garantie.</translation>
+        <translation>Ce programme évalue les joueurs de Halo&#xa0;; ces évaluations n&apos;ont aucune valeur officielle. Conçu pour le plaisir, il n&apos;a aucun lien avec Bungie ni avec un classement officiel. Il est fourni sans aucune garantie.</translation>
     </message>
     <message>
         <location filename="../windows/frmabout.cpp" line="47"/>

@@ -135,7 +135,7 @@
         <location filename="../windows/frmslayer.cpp" line="39"/>
         <location filename="../windows/frmslayer.cpp" line="52"/>
         <source>Exit</source>
-        <translation>Esci</translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <location filename="../windows/frmslayer.cpp" line="51"/>
@@ -235,7 +235,7 @@
     <message>
         <location filename="../windows/ruletexts.cpp" line="29"/>
         <source>Too bad to calculate</source>
-        <translation>Troppo scarso per essere calcolato</translation>
+        <translation>troppo scarso per essere valutato</translation>
     </message>
     <message>
         <location filename="../windows/ruletexts.cpp" line="30"/>

@@ -135,7 +135,7 @@
         <location filename="../windows/frmslayer.cpp" line="39"/>
         <location filename="../windows/frmslayer.cpp" line="52"/>
         <source>Exit</source>
-        <translation>Sair</translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <location filename="../windows/frmslayer.cpp" line="51"/>
@@ -235,7 +235,7 @@
     <message>
         <location filename="../windows/ruletexts.cpp" line="29"/>
         <source>Too bad to calculate</source>
-        <translation>Ruim demais para calcular</translation>
+        <translation>ruim demais para calcular</translation>
     </message>
     <message>
         <location filename="../windows/ruletexts.cpp" line="30"/>

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
@@ -23,6 +24,30 @@
 #include <QPixmap>
 #include <QWindow>
 
+namespace {
+
+// Chinese and Japanese share most characters but draw many of them differently, and the face a
+// desktop gives for them follows its LC_CTYPE, not the language of the texts: under an English
+// locale a Chinese text took Japanese forms. Each of those languages names its own face of Noto
+// Sans CJK where it is installed, as Debian's Chinese and Korean desktops have it: the face that
+// the windows' texts are fitted to.
+QString faceForLanguage()
+{
+    const auto *app = qobject_cast<KestrineApplication *>(QCoreApplication::instance());
+    if (!app)
+        return {};
+    static const QHash<QString, QString> faces = {
+        {QStringLiteral("ja"), QStringLiteral("Noto Sans CJK JP")},
+        {QStringLiteral("ko"), QStringLiteral("Noto Sans CJK KR")},
+        {QStringLiteral("zh_CN"), QStringLiteral("Noto Sans CJK SC")},
+        {QStringLiteral("zh_TW"), QStringLiteral("Noto Sans CJK TC")},
+    };
+    const QString face = faces.value(app->language());
+    return !face.isEmpty() && QFontDatabase::hasFamily(face) ? face : QString();
+}
+
+} // namespace
+
 QFont windowFont()
 {
     // Where MS Sans Serif is missing, DejaVu Sans stands in by name: it is wider but still fits
@@ -30,11 +55,14 @@ QFont windowFont()
     // Sans has taller lines). The package depends on it; the style hint is the last resort. One
     // family is named, not both: Qt takes a second family for a fallback and then has fontconfig
     // sort every installed face for each font as it loads, which costs the start milliseconds.
+    // Texts in a script that neither has need a fallback anyway.
     static const QString family
         = QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive)
         ? QStringLiteral("MS Sans Serif")
         : QStringLiteral("DejaVu Sans");
     QFont font(family);
+    if (const QString face = faceForLanguage(); !face.isEmpty())
+        font.setFamilies({family, face});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(8);
     return font;

@@ -8,7 +8,6 @@
 
 #include <QAccessible>
 #include <QLibraryInfo>
-#include <QLocale>
 
 namespace {
 
@@ -19,19 +18,67 @@ int &beforeQt(int &argc)
     return argc;
 }
 
-QString chooseLanguage(const QStringList &uiLanguages)
+// A language as the desktop names it ("pt_PT.UTF-8", "zh_TW", "sr@latin") or in BCP 47's form
+// ("zh-Hant-HK"): the language in lower case, and the script and the territory where given.
+struct LanguageTag
 {
-    for (const QString &entry : uiLanguages) {
-        // Plain "pt" stands for Brazil's, as QLocale reads it.
-        const QLocale locale(entry);
-        if (locale.language() == QLocale::English || locale.language() == QLocale::C)
+    QString language;
+    QString script;
+    QString territory;
+};
+
+LanguageTag parseLanguage(QString name)
+{
+    // The codeset and the modifier say nothing of the texts' language.
+    name = name.section(u'.', 0, 0).section(u'@', 0, 0);
+    name.replace(u'-', u'_');
+    const QStringList parts = name.split(u'_');
+    LanguageTag tag;
+    tag.language = parts.first().toLower();
+    for (const QString &part : parts.sliced(1)) {
+        if (part.size() == 4)
+            tag.script = part.left(1).toUpper() + part.sliced(1).toLower();
+        else
+            tag.territory = part.toUpper();
+    }
+    return tag;
+}
+
+// Chinese is written in Traditional characters in Taiwan, Hong Kong and Macao and in Simplified
+// ones elsewhere, Singapore included.
+QString chineseScript(const LanguageTag &tag)
+{
+    if (!tag.script.isEmpty())
+        return tag.script;
+    static const QStringList traditional
+        = {QStringLiteral("TW"), QStringLiteral("HK"), QStringLiteral("MO")};
+    return traditional.contains(tag.territory) ? QStringLiteral("Hant") : QStringLiteral("Hans");
+}
+
+// A translation named for a language alone (de) is for every territory that speaks it. One named
+// for a territory too (pt_BR) is for that territory alone: the desktop's plain "pt" is Portugal's
+// Portuguese, as its own translations are, and a Portuguese desktop keeps to English rather than
+// read Brazil's. Chinese ones are named for a territory whose script they are written in, and are
+// for every territory that writes it.
+bool translationFor(const LanguageTag &translation, const LanguageTag &desktop)
+{
+    if (translation.language != desktop.language)
+        return false;
+    if (translation.territory.isEmpty())
+        return true;
+    if (desktop.language == u"zh")
+        return chineseScript(translation) == chineseScript(desktop);
+    return translation.territory == desktop.territory;
+}
+
+QString chooseLanguage(const QStringList &desktopLanguages)
+{
+    for (const QString &entry : desktopLanguages) {
+        const LanguageTag desktop = parseLanguage(entry);
+        if (desktop.language == u"en" || desktop.language == u"c" || desktop.language == u"posix")
             break;
-        // A translation named for a territory too (pt_BR) is for that territory alone, so
-        // that a desktop in Portugal's Portuguese keeps to English rather than read Brazil's.
         for (const QString &name : KestrineApplication::translatedLanguages()) {
-            const QLocale translated(name);
-            if (locale.language() == translated.language()
-                && (!name.contains(u'_') || locale.territory() == translated.territory()))
+            if (translationFor(parseLanguage(name), desktop))
                 return name;
         }
     }
@@ -49,7 +96,21 @@ KestrineApplication::KestrineApplication(int &argc, char **argv)
 #if QT_VERSION < QT_VERSION_CHECK(6, 9, 0)
     setStyle(new DeferredIconStyle);
 #endif
-    setLanguage(QLocale::system().uiLanguages());
+    setLanguage(desktopLanguages());
+}
+
+QStringList KestrineApplication::desktopLanguages()
+{
+    // As Qt reads them for QLocale::system(). Its uiLanguages() is not the list itself: it adds
+    // what each Qt reckons follows from it, and Qt 6.11 adds each language alone, so that pt-PT
+    // brings "pt", which QLocale reads as Brazil's.
+    if (const QString languages = qEnvironmentVariable("LANGUAGE"); !languages.isEmpty())
+        return languages.split(u':', Qt::SkipEmptyParts);
+    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const QString locale = qEnvironmentVariable(variable); !locale.isEmpty())
+            return {locale};
+    }
+    return {};
 }
 
 QStringList KestrineApplication::translatedLanguages()
@@ -57,11 +118,12 @@ QStringList KestrineApplication::translatedLanguages()
     return QString::fromLatin1(KESTRINE_LANGUAGES).split(u' ');
 }
 
-QString KestrineApplication::setLanguage(const QStringList &uiLanguages)
+QString KestrineApplication::setLanguage(const QStringList &desktopLanguages)
 {
     removeTranslator(&m_programTexts);
     removeTranslator(&m_qtTexts);
-    const QString language = chooseLanguage(uiLanguages);
+    const QString language = chooseLanguage(desktopLanguages);
+    m_language = language;
     if (language == u"en")
         return language;
     if (m_programTexts.load(QStringLiteral(":/i18n/kestrine_") + language))

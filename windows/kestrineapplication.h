@@ -17,15 +17,20 @@ class KestrineApplication : public QApplication
 public:
     KestrineApplication(int &argc, char **argv);
 
-    // Takes the first of the languages, in QLocale::uiLanguages()' form, that the program speaks,
-    // English among them, and loads its translations and Qt's own for the windows built from now
-    // on. Returns its name ("de", "pt_BR"), or "en" where none is translated: the texts then
-    // stay as written.
-    QString setLanguage(const QStringList &uiLanguages);
+    // Takes the first of the desktop's languages that the program speaks, English among them,
+    // and loads its translations and Qt's own for the windows built from now on. Returns its name
+    // ("de", "pt_BR"), or "en" where none is translated: the texts then stay as written.
+    QString setLanguage(const QStringList &desktopLanguages);
+    // The language setLanguage took last.
+    QString language() const { return m_language; }
+    // The desktop's languages, first to last, as it names them to every program: LANGUAGE's
+    // list where it is set ("pt_PT:pt"), else the locale of LC_ALL, LC_MESSAGES or LANG.
+    static QStringList desktopLanguages();
     // The languages of translations/kestrine_<name>.ts, built into the program: "de", "pt_BR".
     static QStringList translatedLanguages();
 
 private:
+    QString m_language = QStringLiteral("en");
     QTranslator m_programTexts;
     QTranslator m_qtTexts;
 };

@@ -8,19 +8,21 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMainWindow>
 #include <QMap>
 #include <QPainter>
 #include <QPushButton>
+#include <QRawFont>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTest>
+#include <QTextLayout>
 
 #include <utility>
 
@@ -28,8 +30,10 @@
 // at 1, 1.5 and 2, and once more at each where the desktop's sans-serif is Noto Sans, whose lines
 // are taller than DejaVu Sans'), and under a desktop font larger than the default. Text fit is
 // judged on the drawn pixels, not on font metrics, since hinting differs from one scale to the
-// next. Each window is built once in English and once in each translated language, whose texts
-// must fit the same controls.
+// next. Each window is built once in English and once in each translated language that the run
+// asks for (KESTRINE_SCALING_LANGUAGES, all where unset), whose texts must fit the same controls
+// and be drawn with a glyph for every character: the languages written in Chinese characters or
+// Hangul run where Noto Sans CJK is installed.
 class TestScaling : public QObject
 {
     Q_OBJECT
@@ -42,6 +46,8 @@ private slots:
     void windowKeepsProportions();
     void textsInsideControls_data();
     void textsInsideControls();
+    void glyphsOfEveryText_data();
+    void glyphsOfEveryText();
     void largerDesktopFont();
 
 private:
@@ -55,8 +61,35 @@ private:
 
 namespace {
 
-const QStringList languages
-    = QStringList {QStringLiteral("en")} + KestrineApplication::translatedLanguages();
+QStringList languagesOfTheRun()
+{
+    const QString asked = qEnvironmentVariable("KESTRINE_SCALING_LANGUAGES");
+    return QStringList {QStringLiteral("en")}
+    + (asked.isEmpty() ? KestrineApplication::translatedLanguages() : asked.split(u' '));
+}
+
+const QStringList languages = languagesOfTheRun();
+
+// The face that draws what the windows' own face lacks, by language: the one of Noto Sans CJK
+// that writes the language's forms of the characters. The others need none.
+const QMap<QString, QString> faceForScript = {
+    {QStringLiteral("ja"), QStringLiteral("Noto Sans CJK JP")},
+    {QStringLiteral("ko"), QStringLiteral("Noto Sans CJK KR")},
+    {QStringLiteral("zh_CN"), QStringLiteral("Noto Sans CJK SC")},
+    {QStringLiteral("zh_TW"), QStringLiteral("Noto Sans CJK TC")},
+};
+
+// The controls of each window whose texts the windows draw in their own font.
+const struct
+{
+    const char *window;
+    QStringList controls;
+} controlsOfEachWindow[] = {
+    {"FrmMain", {"Label1", "CmdSlayer", "CmdKotH", "CmdCTF", "CmdRace", "CmdOddball", "cmdExit"}},
+    {"FrmSlayer",
+        {"Label5", "Label1", "Label2", "Label3", "Label4", "CmdClear", "CmdRank", "CmdExit"}},
+    {"frmabout", {"Label2", "Label1", "Label3", "Label4"}},
+};
 
 } // namespace
 
@@ -85,7 +118,7 @@ void TestScaling::initTestCase()
         else
             m_translatedMains << main;
     }
-    app->setLanguage(QLocale::system().uiLanguages());
+    app->setLanguage(KestrineApplication::desktopLanguages());
 }
 
 void TestScaling::cleanupTestCase()
@@ -157,20 +190,9 @@ void TestScaling::textsInsideControls_data()
     QTest::addColumn<QString>("windowName");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("typed");
-    const struct
-    {
-        const char *window;
-        QStringList controls;
-    } windows[] = {
-        {"FrmMain",
-            {"Label1", "CmdSlayer", "CmdKotH", "CmdCTF", "CmdRace", "CmdOddball", "cmdExit"}},
-        {"FrmSlayer",
-            {"Label5", "Label1", "Label2", "Label3", "Label4", "CmdClear", "CmdRank", "CmdExit"}},
-        {"frmabout", {"Label2", "Label1", "Label3", "Label4"}},
-    };
     for (const QString &language : languages) {
         const QByteArray prefix = language.toLatin1();
-        for (const auto &entry : windows) {
+        for (const auto &entry : controlsOfEachWindow) {
             for (const QString &control : entry.controls)
                 QTest::addRow("%s %s %s", prefix.data(), entry.window, qPrintable(control))
                     << language << QString::fromLatin1(entry.window) << control << QString();
@@ -215,23 +237,36 @@ void TestScaling::textsInsideControls()
     }
     const QString text = controlText(control);
 
-    const QImage withText = control->grab().toImage();
+    // The pixels that the text adds to the control as it is drawn now.
+    struct Drawn
+    {
+        QImage withText;
+        QImage withoutText;
+        QRect ink;
+    };
+    const auto drawText = [&] {
+        Drawn drawn {control->grab().toImage(), {}, {}};
+        setText(QString());
+        drawn.withoutText = control->grab().toImage();
+        setText(text);
+        if (drawn.withText.size() != drawn.withoutText.size())
+            return drawn;
+        for (int y = 0; y < drawn.withText.height(); ++y) {
+            for (int x = 0; x < drawn.withText.width(); ++x) {
+                if (drawn.withText.pixel(x, y) != drawn.withoutText.pixel(x, y))
+                    drawn.ink |= QRect(x, y, 1, 1);
+            }
+        }
+        return drawn;
+    };
+    const Drawn drawn = drawText();
+    const QImage &withText = drawn.withText;
+    const QRect &ink = drawn.ink;
+    QCOMPARE(withText.size(), drawn.withoutText.size());
     // A field scrolls a text too wide for it and so never draws outside; it shows this one from
     // its first character.
     if (field)
         QCOMPARE(field->cursorPositionAt(QPoint(0, field->height() / 2)), 0);
-    setText(QString());
-    const QImage withoutText = control->grab().toImage();
-    setText(text);
-    QCOMPARE(withText.size(), withoutText.size());
-
-    QRect ink;
-    for (int y = 0; y < withText.height(); ++y) {
-        for (int x = 0; x < withText.width(); ++x) {
-            if (withText.pixel(x, y) != withoutText.pixel(x, y))
-                ink |= QRect(x, y, 1, 1);
-        }
-    }
     QVERIFY2(!ink.isEmpty(), "the text draws nothing");
 
     QRect room = control->contentsRect();
@@ -256,7 +291,23 @@ void TestScaling::textsInsideControls()
         roomPixels.adjust(1, 1, -1, -1);
     // Left-aligned text may start on the first column; anywhere else, ink on the control's
     // border means the text ran into it.
-    const QRect inner = withText.rect().adjusted(0, 1, -1, -1);
+    QRect inner = withText.rect().adjusted(0, 1, -1, -1);
+    // A label has no border above or below. A line of a CJK face, taller than the label, may
+    // bring its characters to the label's first or last row; they are whole there if the same
+    // label with rows to spare draws them no taller.
+    if (label && (ink.top() == 0 || ink.bottom() == withText.height() - 1)) {
+        const QSize size = label->size();
+        label->resize(size.width(), size.height() + 8);
+        const QRect spared = drawText().ink;
+        label->resize(size);
+        QVERIFY2(spared.height() == ink.height(),
+            qPrintable(QStringLiteral("%1: cut to %2 rows of %3")
+                           .arg(text)
+                           .arg(ink.height())
+                           .arg(spared.height())));
+        inner.setTop(0);
+        inner.setBottom(withText.height() - 1);
+    }
     const QString where = QStringLiteral("%1: ink %2,%3 %4x%5 outside %6,%7 %8x%9")
                               .arg(text)
                               .arg(ink.x())
@@ -268,6 +319,61 @@ void TestScaling::textsInsideControls()
                               .arg(roomPixels.width())
                               .arg(roomPixels.height());
     QVERIFY2(roomPixels.contains(ink) && inner.contains(ink), qPrintable(where));
+}
+
+void TestScaling::glyphsOfEveryText_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("windowName");
+    QTest::addColumn<QString>("name");
+    for (const QString &language : languages) {
+        const QByteArray prefix = language.toLatin1();
+        for (const auto &entry : controlsOfEachWindow) {
+            // The caption too, which the program's title bar draws in the windows' font.
+            QTest::addRow("%s %s caption", prefix.data(), entry.window)
+                << language << QString::fromLatin1(entry.window) << QString();
+            for (const QString &control : entry.controls)
+                QTest::addRow("%s %s %s", prefix.data(), entry.window, qPrintable(control))
+                    << language << QString::fromLatin1(entry.window) << control;
+        }
+    }
+}
+
+// Every character of a text has a glyph, from the windows' face or, for what it lacks, from the
+// face of the language's script; no other face stands in.
+void TestScaling::glyphsOfEveryText()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, windowName);
+    QFETCH(QString, name);
+
+    QMainWindow *shown = window(language, windowName);
+    QWidget *control = name.isEmpty() ? shown : shown->findChild<QWidget *>(name);
+    QVERIFY(control);
+    const QString text = name.isEmpty() ? shown->windowTitle() : controlText(control);
+    QVERIFY(!text.isEmpty());
+    const QString scriptFace = faceForScript.value(language);
+    if (!scriptFace.isEmpty())
+        QVERIFY2(QFontDatabase::hasFamily(scriptFace),
+            qPrintable(scriptFace + QStringLiteral(" is not installed (make test installs it)")));
+
+    QTextLayout layout(text, control->font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QString windowFace = QFontInfo(control->font()).family();
+    QStringList faces;
+    bool missing = false;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        faces << run.rawFont().familyName();
+        missing = missing || run.glyphIndexes().contains(0);
+    }
+    faces.removeDuplicates();
+    faces.removeAll(windowFace);
+    faces.removeAll(scriptFace);
+    QVERIFY2(!missing, qPrintable(text + QStringLiteral(": a character without a glyph")));
+    QVERIFY2(faces.isEmpty(),
+        qPrintable(text + QStringLiteral(": drawn in ") + faces.join(QStringLiteral(", "))));
 }
 
 // The windows set their fonts themselves, so a desktop whose font is a step larger than the

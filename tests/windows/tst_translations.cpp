@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -41,13 +42,16 @@ private slots:
     void translationFilesFinished();
     void languageOfTheDesktop_data();
     void languageOfTheDesktop();
-    void startsInTheDesktopsLanguage();
+    void desktopsOwnList_data();
+    void desktopsOwnList();
     void spokenNames_data();
     void spokenNames();
     void messages_data();
     void messages();
     void qtsOwnTexts_data();
     void qtsOwnTexts();
+    void exitOfEachWindow_data();
+    void exitOfEachWindow();
 
 private:
     KestrineApplication *app() const;
@@ -246,7 +250,7 @@ void TestTranslations::cleanup()
 
 void TestTranslations::cleanupTestCase()
 {
-    app()->setLanguage(QLocale::system().uiLanguages());
+    app()->setLanguage(KestrineApplication::desktopLanguages());
 }
 
 void TestTranslations::translationFilesFinished_data()
@@ -299,58 +303,112 @@ void TestTranslations::translationFilesFinished()
 
 void TestTranslations::languageOfTheDesktop_data()
 {
-    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QStringList>("desktopLanguages");
     QTest::addColumn<QString>("chosen");
     QTest::newRow("C") << QStringList {"C"} << "en";
-    QTest::newRow("English first") << QStringList {"en-GB", "en-Latn-GB", "de"} << "en";
-    QTest::newRow("German") << QStringList {"de", "de-Latn-DE", "de-DE"} << "de";
-    QTest::newRow("Austrian German") << QStringList {"de-AT", "de-Latn-AT", "de"} << "de";
-    QTest::newRow("French") << QStringList {"fr-FR", "fr-Latn-FR", "fr"} << "fr";
-    QTest::newRow("Mexican Spanish") << QStringList {"es-MX", "es-Latn-MX", "es"} << "es";
-    QTest::newRow("Swiss Italian") << QStringList {"it-CH", "it-Latn-CH", "it"} << "it";
-    QTest::newRow("Brazil's Portuguese") << QStringList {"pt-BR", "pt-Latn-BR", "pt"} << "pt_BR";
-    QTest::newRow("Portuguese alone") << QStringList {"pt", "pt-Latn-BR", "pt-BR"} << "pt_BR";
-    QTest::newRow("Portugal's Portuguese") << QStringList {"pt-PT", "pt-Latn-PT"} << "en";
-    QTest::newRow("untranslated first") << QStringList {"pl-PL", "pl", "it"} << "it";
-    QTest::newRow("untranslated alone") << QStringList {"ja-JP", "ja"} << "en";
+    QTest::newRow("C.UTF-8") << QStringList {"C.UTF-8"} << "en";
+    QTest::newRow("POSIX") << QStringList {"POSIX"} << "en";
+    QTest::newRow("C first") << QStringList {"C", "de"} << "en";
+    QTest::newRow("POSIX first") << QStringList {"POSIX", "de"} << "en";
+    QTest::newRow("English first") << QStringList {"en_GB", "de"} << "en";
+    QTest::newRow("German") << QStringList {"de"} << "de";
+    QTest::newRow("German's locale") << QStringList {"de_DE.UTF-8@euro"} << "de";
+    QTest::newRow("German's euro locale") << QStringList {"de_DE@euro"} << "de";
+    QTest::newRow("Austrian German") << QStringList {"de_AT"} << "de";
+    QTest::newRow("French") << QStringList {"fr_FR"} << "fr";
+    QTest::newRow("Canadian French") << QStringList {"fr_CA.UTF-8"} << "fr";
+    QTest::newRow("Mexican Spanish") << QStringList {"es_MX"} << "es";
+    QTest::newRow("Swiss Italian") << QStringList {"it_CH"} << "it";
+    QTest::newRow("Brazil's Portuguese") << QStringList {"pt_BR"} << "pt_BR";
+    QTest::newRow("Brazil's, then Portuguese") << QStringList {"pt_BR", "pt"} << "pt_BR";
+    // The desktop's plain "pt" is Portugal's: its own translations of that name read "Ficheiro".
+    QTest::newRow("Portuguese alone") << QStringList {"pt"} << "en";
+    QTest::newRow("Portugal's Portuguese") << QStringList {"pt_PT"} << "en";
+    QTest::newRow("Portugal's locale") << QStringList {"pt_PT.UTF-8"} << "en";
+    QTest::newRow("Portugal's, then Portuguese") << QStringList {"pt_PT", "pt"} << "en";
+    QTest::newRow("Portugal's, then Brazil's") << QStringList {"pt_PT", "pt_BR"} << "pt_BR";
+    QTest::newRow("Angola's Portuguese") << QStringList {"pt_AO"} << "en";
+    QTest::newRow("Japanese") << QStringList {"ja_JP.UTF-8"} << "ja";
+    QTest::newRow("Korean") << QStringList {"ko_KR"} << "ko";
+    QTest::newRow("Chinese of China") << QStringList {"zh_CN"} << "zh_CN";
+    QTest::newRow("Chinese of Singapore") << QStringList {"zh_SG.UTF-8"} << "zh_CN";
+    QTest::newRow("Chinese alone") << QStringList {"zh"} << "zh_CN";
+    QTest::newRow("Simplified Chinese") << QStringList {"zh-Hans"} << "zh_CN";
+    QTest::newRow("Chinese of Taiwan") << QStringList {"zh_TW"} << "zh_TW";
+    QTest::newRow("Chinese of Hong Kong") << QStringList {"zh_HK.UTF-8"} << "zh_TW";
+    QTest::newRow("Chinese of Macao") << QStringList {"zh_MO"} << "zh_TW";
+    QTest::newRow("Traditional Chinese") << QStringList {"zh-Hant"} << "zh_TW";
+    QTest::newRow("Traditional Chinese of Hong Kong") << QStringList {"zh-Hant-HK"} << "zh_TW";
+    QTest::newRow("Simplified Chinese of Hong Kong") << QStringList {"zh-Hans-HK"} << "zh_CN";
+    QTest::newRow("Russian") << QStringList {"ru_RU"} << "ru";
+    QTest::newRow("Ukraine's Russian") << QStringList {"ru_UA.UTF-8"} << "ru";
+    QTest::newRow("Ukrainian") << QStringList {"uk_UA"} << "en";
+    QTest::newRow("Polish") << QStringList {"pl_PL"} << "pl";
+    QTest::newRow("Polish, then German") << QStringList {"pl", "de"} << "pl";
+    QTest::newRow("untranslated first") << QStringList {"nl_NL", "nl", "it"} << "it";
+    QTest::newRow("untranslated alone") << QStringList {"nl_NL"} << "en";
+    QTest::newRow("empty entry") << QStringList {"", "fr"} << "fr";
     QTest::newRow("none") << QStringList() << "en";
 }
 
 // The first language the program speaks, in the desktop's order, English among them.
 void TestTranslations::languageOfTheDesktop()
 {
-    QFETCH(QStringList, uiLanguages);
+    QFETCH(QStringList, desktopLanguages);
     QFETCH(QString, chosen);
-    QCOMPARE(app()->setLanguage(uiLanguages), chosen);
+    QCOMPARE(app()->setLanguage(desktopLanguages), chosen);
     const Windows windows = openWindows();
     const QString exit = findControl<QPushButton>(windows.main.get(), "cmdExit")->text();
     QCOMPARE(exit == u"Exit", chosen == u"en");
     delete windows.slayer;
 }
 
-// Run by the suite with the desktop's variables set (LANGUAGE, LC_ALL, LANG) and the language
-// they ask for in KESTRINE_EXPECTED_LANGUAGE: the application, as the program creates it, has
-// taken that language before any window is built.
-void TestTranslations::startsInTheDesktopsLanguage()
+void TestTranslations::desktopsOwnList_data()
 {
-    const QString expected = qEnvironmentVariable("KESTRINE_EXPECTED_LANGUAGE");
-    if (expected.isEmpty())
-        QSKIP("run by the suite with the desktop's language set (tst_translations_desktop_*)");
-    const Windows windows = openWindows();
-    const struct
-    {
-        const char *language;
-        const char *exit;
-    } exitIn[] = {{"en", "Exit"}, {"de", "Beenden"}, {"fr", "Quitter"}, {"es", "Salir"},
-        {"it", "Esci"}, {"pt_BR", "Sair"}};
-    QString shown;
-    for (const auto &entry : exitIn) {
-        if (findControl<QPushButton>(windows.main.get(), "cmdExit")->text()
-            == QString::fromUtf8(entry.exit))
-            shown = QString::fromLatin1(entry.language);
+    QTest::addColumn<QStringList>("variables");
+    QTest::addColumn<QStringList>("desktopLanguages");
+    QTest::newRow("LANGUAGE") << QStringList {"LANGUAGE=pt_PT:pt", "LANG=de_DE.UTF-8"}
+                              << QStringList {"pt_PT", "pt"};
+    QTest::newRow("LANGUAGE before LC_ALL")
+        << QStringList {"LANGUAGE=it:de", "LC_ALL=fr_FR.UTF-8"} << QStringList {"it", "de"};
+    QTest::newRow("LANGUAGE's empty entries")
+        << QStringList {"LANGUAGE=:de::fr:"} << QStringList {"de", "fr"};
+    QTest::newRow("LANGUAGE where the locale is C")
+        << QStringList {"LANGUAGE=de", "LANG=C.UTF-8"} << QStringList {"de"};
+    QTest::newRow("LANGUAGE empty")
+        << QStringList {"LANGUAGE=", "LANG=pl_PL.UTF-8"} << QStringList {"pl_PL.UTF-8"};
+    QTest::newRow("LC_ALL") << QStringList {"LC_ALL=fr_FR.UTF-8", "LC_MESSAGES=es_ES.UTF-8",
+        "LANG=de_DE.UTF-8"} << QStringList {"fr_FR.UTF-8"};
+    QTest::newRow("LC_MESSAGES") << QStringList {"LC_MESSAGES=es_ES.UTF-8", "LANG=de_DE.UTF-8"}
+                                 << QStringList {"es_ES.UTF-8"};
+    QTest::newRow("LANG") << QStringList {"LANG=pt_PT.UTF-8"} << QStringList {"pt_PT.UTF-8"};
+    QTest::newRow("none") << QStringList() << QStringList();
+}
+
+// The desktop's languages as it gives them to every program, none added: the choice above is
+// made from them alone, whatever a Qt adds to QLocale::uiLanguages().
+void TestTranslations::desktopsOwnList()
+{
+    QFETCH(QStringList, variables);
+    QFETCH(QStringList, desktopLanguages);
+    const char *names[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    QMap<QByteArray, QByteArray> saved;
+    for (const char *name : names) {
+        if (qEnvironmentVariableIsSet(name))
+            saved[name] = qgetenv(name);
+        qunsetenv(name);
     }
-    delete windows.slayer;
-    QCOMPARE(shown, expected);
+    const auto restore = qScopeGuard([&] {
+        for (const char *name : names) {
+            if (saved.contains(name))
+                qputenv(name, saved[name]);
+            else
+                qunsetenv(name);
+        }
+    });
+    for (const QString &variable : variables)
+        qputenv(variable.section(u'=', 0, 0).toLatin1(), variable.section(u'=', 1).toLatin1());
+    QCOMPARE(KestrineApplication::desktopLanguages(), desktopLanguages);
 }
 
 void TestTranslations::spokenNames_data()
@@ -440,5 +498,65 @@ void TestTranslations::qtsOwnTexts()
     QVERIFY2(left.isEmpty(), qPrintable(left.join(u" | ")));
 }
 
+void TestTranslations::exitOfEachWindow_data()
+{
+    translationFilesFinished_data();
+}
+
+// The Slayer window's Exit only closes that window, so a translation says it as the title bar's
+// close box does; the main window's ends the program, and says so.
+void TestTranslations::exitOfEachWindow()
+{
+    QFETCH(QString, language);
+    QCOMPARE(app()->setLanguage({language}), language);
+    const QString close = QCoreApplication::translate("TitleBar", "Close");
+    QVERIFY(close != u"Close");
+    const Windows windows = openWindows();
+    QCOMPARE(findControl<QPushButton>(windows.slayer, "CmdExit")->text(), close);
+    QCOMPARE(findControl<QAction>(windows.slayer, "mnuexit")->text(), close);
+    QVERIFY(findControl<QPushButton>(windows.main.get(), "cmdExit")->text() != close);
+    QVERIFY(findControl<QAction>(windows.main.get(), "mnuExit")->text() != close);
+    delete windows.slayer;
+}
+
+// Run by the suite once for each desktop's variables (LANGUAGE, LC_ALL, LANG, ...), built as
+// tst_translations_desktop, with the language they ask for in KESTRINE_EXPECTED_LANGUAGE: the
+// application, as the program creates it, has taken that language before any window is built.
+class TestDesktopLanguage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsInTheDesktopsLanguage();
+};
+
+void TestDesktopLanguage::startsInTheDesktopsLanguage()
+{
+    const QString expected = qEnvironmentVariable("KESTRINE_EXPECTED_LANGUAGE");
+    QVERIFY2(!expected.isEmpty(), "the suite sets KESTRINE_EXPECTED_LANGUAGE");
+    const Windows windows = openWindows();
+    const struct
+    {
+        const char *language;
+        const char *exit;
+    } exitIn[] = {{"en", "Exit"}, {"de", "Beenden"}, {"fr", "Quitter"}, {"es", "Salir"},
+        {"it", "Esci"}, {"pt_BR", "Sair"}, {"ja", "終了"}, {"ko", "끝내기"}, {"zh_CN", "退出"},
+        {"zh_TW", "離開"}, {"ru", "Выход"}, {"pl", "Zakończ"}};
+    QString shown;
+    for (const auto &entry : exitIn) {
+        if (findControl<QPushButton>(windows.main.get(), "cmdExit")->text()
+            == QString::fromUtf8(entry.exit))
+            shown = QString::fromLatin1(entry.language);
+    }
+    delete windows.slayer;
+    QCOMPARE(shown, expected);
+}
+
+// The suite's plain run and its runs in each desktop's language are two programs built from this
+// file, so that neither holds a test that only the other's run can make.
+#ifdef KESTRINE_DESKTOP_LANGUAGE_RUN
+KESTRINE_TEST_MAIN(TestDesktopLanguage)
+#else
 KESTRINE_TEST_MAIN(TestTranslations)
+#endif
 #include "tst_translations.moc"

@@ -297,7 +297,7 @@
     <message>
         <location filename="../windows/frmabout.cpp" line="38"/>
         <source>This program is used to rate people in Halo, these ratings are not to be used in any official game. It is made for fun and is not connected with Bungie or any official ranking. It comes with no warranty of any kind.</source>
-        <translation>Dieses Programm bewertet Spieler in Halo; die Wertungen gelten in keinem offiziellen Spiel. Es ist zum Spaß gemacht und hat nichts mit Bungie oder einer offiziellen Rangliste zu tun. Es wird ohne jede Gewährleistung bereitgestellt.</translation>
+        <translation>Dieses Programm bewertet Spieler in Halo; die Wertungen gelten in keinem offiziellen Spiel. Es ist nur zum Spaß gedacht und hat nichts mit Bungie oder einer offiziellen Rangliste zu tun. Es wird ohne jede Gewährleistung bereitgestellt.</translation>
     </message>
     <message>
         <location filename="../windows/frmabout.cpp" line="47"/>

@@ -297,7 +297,7 @@
     <message>
         <location filename="../windows/frmabout.cpp" line="38"/>
         <source>This program is used to rate people in Halo, these ratings are not to be used in any official game. It is made for fun and is not connected with Bungie or any official ranking. It comes with no warranty of any kind.</source>
-        <translation>Este programa valora a los jugadores de Halo; estas valoraciones no sirven en ninguna partida oficial. Está hecho por diversión y no tiene relación con Bungie ni con ninguna clasificación oficial. Se ofrece sin garantía de ningún tipo.</translation>
+        <translation>Este programa valora a los jugadores de Halo; estas valoraciones no tienen validez oficial. Está hecho por diversión y no tiene relación con Bungie ni con ninguna clasificación oficial. Se ofrece sin garantía de ningún tipo.</translation>
     </message>
     <message>
         <location filename="../windows/frmabout.cpp" line="47"/>
@@ -312,7 +312,7 @@
     <message>
         <location filename="../windows/frmabout.cpp" line="54"/>
         <source>Halo was made by Bungie; Microsoft owns it.</source>
-        <translation>Halo lo creó Bungie; es de Microsoft.</translation>
+        <translation>Halo lo creó Bungie; pertenece a Microsoft.</translation>
     </message>
 </context>
 </TS>

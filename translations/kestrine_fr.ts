@@ -250,7 +250,7 @@
     <message>
         <location filename="../windows/ruletexts.cpp" line="32"/>
         <source>Max score cannot be 0.</source>
-        <translation>Le score maximal ne peut pas être 0.</translation>
+        <translation>Le score maximal ne peut pas être égal à 0.</translation>
     </message>
     <message>
         <location filename="../windows/ruletexts.cpp" line="33"/>

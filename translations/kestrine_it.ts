@@ -255,7 +255,7 @@
     <message>
         <location filename="../windows/ruletexts.cpp" line="33"/>
         <source>The numbers are too large to rate.</source>
-        <translation>I numeri sono troppo grandi per la valutazione.</translation>
+        <translation>I numeri sono troppo grandi per essere valutati.</translation>
     </message>
     <message>
         <location filename="../windows/ruletexts.cpp" line="34"/>
@@ -312,7 +312,7 @@
     <message>
         <location filename="../windows/frmabout.cpp" line="54"/>
         <source>Halo was made by Bungie; Microsoft owns it.</source>
-        <translation>Halo l&apos;ha creato Bungie; è di Microsoft.</translation>
+        <translation>Halo è stato creato da Bungie; è di Microsoft.</translation>
     </message>
 </context>
 </TS>

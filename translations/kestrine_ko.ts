@@ -282,7 +282,7 @@
     <message>
         <location filename="../windows/frmabout.cpp" line="16"/>
         <source>its authors</source>
-        <translation>저자들</translation>
+        <translation>개발진</translation>
     </message>
     <message>
         <location filename="../windows/frmabout.cpp" line="17"/>

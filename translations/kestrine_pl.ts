@@ -170,72 +170,72 @@
     <message>
         <location filename="../windows/ruletexts.cpp" line="16"/>
         <source>Level 1 Grunt</source>
-        <translation>Poziom 1 Grunt</translation>
+        <translation>poziom 1 Grunt</translation>
     </message>
     <message>
         <location filename="../windows/ruletexts.cpp" line="17"/>
         <source>level 2 Marine</source>
-        <translation>Poziom 2 Marine</translation>
+        <translation>poziom 2 Marine</translation>
     </message>
     <message>
         <location filename="../windows/ruletexts.cpp" line="18"/>
         <source>Level 3 Jackal</source>
-        <translation>Poziom 3 Jackal</translation>
+        <translation>poziom 3 Jackal</translation>
     </message>
     <message>
         <location filename="../windows/ruletexts.cpp" line="19"/>
         <source>Level 4 Sarge</source>
-        <translation>Poziom 4 Sarge</translation>
+        <translation>poziom 4 Sarge</translation>
     </message>
     <message>
         <location filename="../windows/ruletexts.cpp" line="20"/>
         <source>Level 5 Elite</source>
-        <translation>Poziom 5 Elite</translation>
+        <translation>poziom 5 Elite</translation>
     </message>
     <message>
         <location filename="../windows/ruletexts.cpp" line="21"/>
         <source>Level 6 Capt. Keys</source>
-        <translation>Poziom 6 Capt. Keys</translation>
+        <translation>poziom 6 Capt. Keys</translation>
     </message>
     <message>
         <location filename="../windows/ruletexts.cpp" line="22"/>
         <source>Level 7 Hunter</source>
-        <translation>Poziom 7 Hunter</translation>
+        <translation>poziom 7 Hunter</translation>
     </message>
     <message>
         <location filename="../windows/ruletexts.cpp" line="23"/>
         <source>Level 8 Cortana</source>
-        <translation>Poziom 8 Cortana</translation>
+        <translation>poziom 8 Cortana</translation>
     </message>
     <message>
         <location filename="../windows/ruletexts.cpp" line="24"/>
         <source>Level 9 Platinum Elite</source>
-        <translation>Poziom 9 Platinum Elite</translation>
+        <translation>poziom 9 Platinum Elite</translation>
     </message>
     <message>
         <location filename="../windows/ruletexts.cpp" line="25"/>
         <source>Level 10 Spartan II</source>
-        <translation>Poziom 10 Spartan II</translation>
+        <translation>poziom 10 Spartan II</translation>
     </message>
     <message>
         <location filename="../windows/ruletexts.cpp" line="26"/>
         <source>Level -1 Noob</source>
-        <translation>Poziom -1 Noob</translation>
+        <translation>poziom -1 Noob</translation>
     </message>
     <message>
         <location filename="../windows/ruletexts.cpp" line="27"/>
         <source>Level -2 Kitten</source>
-        <translation>Poziom -2 Kotek</translation>
+        <translation>poziom -2 Kotek</translation>
     </message>
     <message>
         <location filename="../windows/ruletexts.cpp" line="28"/>
         <source>Level -3 Worse Than Noob</source>
-        <translation>Poziom -3 Gorszy niż Noob</translation>
+        <translation>poziom -3 Gorszy niż Noob</translation>
     </message>
     <message>
         <location filename="../windows/ruletexts.cpp" line="29"/>
         <source>Too bad to calculate</source>
-        <translation>za słabo, by ocenić</translation>
+        <translation>zbyt niska, by ją ocenić</translation>
     </message>
     <message>
         <location filename="../windows/ruletexts.cpp" line="30"/>
@@ -312,7 +312,7 @@
     <message>
         <location filename="../windows/frmabout.cpp" line="54"/>
         <source>Halo was made by Bungie; Microsoft owns it.</source>
-        <translation>Halo stworzyło Bungie; należy do Microsoftu.</translation>
+        <translation>Halo to dzieło Bungie; należy do Microsoftu.</translation>
     </message>
 </context>
 </TS>

@@ -260,7 +260,7 @@
     <message>
         <location filename="../windows/ruletexts.cpp" line="34"/>
         <source>Player score cannot exceed max score.</source>
-        <translation>Seus pontos não podem passar da pontuação máxima.</translation>
+        <translation>Seus pontos não podem ultrapassar a pontuação máxima.</translation>
     </message>
     <message>
         <location filename="../windows/ruletexts.cpp" line="36"/>
@@ -297,7 +297,7 @@
     <message>
         <location filename="../windows/frmabout.cpp" line="38"/>
         <source>This program is used to rate people in Halo, these ratings are not to be used in any official game. It is made for fun and is not connected with Bungie or any official ranking. It comes with no warranty of any kind.</source>
-        <translation>Este programa avalia jogadores de Halo; as avaliações não valem em nenhuma partida oficial. Foi feito por diversão e não tem ligação com a Bungie nem com nenhum ranking oficial. Vem sem garantia de nenhum tipo.</translation>
+        <translation>Este programa avalia jogadores de Halo; as avaliações não valem em nenhuma partida oficial. Foi feito por diversão e não tem ligação com a Bungie nem com nenhum ranking oficial. É fornecido sem garantia de nenhum tipo.</translation>
     </message>
     <message>
         <location filename="../windows/frmabout.cpp" line="47"/>
@@ -312,7 +312,7 @@
     <message>
         <location filename="../windows/frmabout.cpp" line="54"/>
         <source>Halo was made by Bungie; Microsoft owns it.</source>
-        <translation>Halo foi feito pela Bungie; é da Microsoft.</translation>
+        <translation>Halo foi criado pela Bungie; é da Microsoft.</translation>
     </message>
 </context>
 </TS>

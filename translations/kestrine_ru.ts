@@ -170,72 +170,72 @@
     <message>
         <location filename="../windows/ruletexts.cpp" line="16"/>
         <source>Level 1 Grunt</source>
-        <translation>Уровень 1 Grunt</translation>
+        <translation>уровень 1 Grunt</translation>
     </message>
     <message>
         <location filename="../windows/ruletexts.cpp" line="17"/>
         <source>level 2 Marine</source>
-        <translation>Уровень 2 Marine</translation>
+        <translation>уровень 2 Marine</translation>
     </message>
     <message>
         <location filename="../windows/ruletexts.cpp" line="18"/>
         <source>Level 3 Jackal</source>
-        <translation>Уровень 3 Jackal</translation>
+        <translation>уровень 3 Jackal</translation>
     </message>
     <message>
         <location filename="../windows/ruletexts.cpp" line="19"/>
         <source>Level 4 Sarge</source>
-        <translation>Уровень 4 Sarge</translation>
+        <translation>уровень 4 Sarge</translation>
     </message>
     <message>
         <location filename="../windows/ruletexts.cpp" line="20"/>
         <source>Level 5 Elite</source>
-        <translation>Уровень 5 Elite</translation>
+        <translation>уровень 5 Elite</translation>
     </message>
     <message>
         <location filename="../windows/ruletexts.cpp" line="21"/>
         <source>Level 6 Capt. Keys</source>
-        <translation>Уровень 6 Capt. Keys</translation>
+        <translation>уровень 6 Capt. Keys</translation>
     </message>
     <message>
         <location filename="../windows/ruletexts.cpp" line="22"/>
         <source>Level 7 Hunter</source>
-        <translation>Уровень 7 Hunter</translation>
+        <translation>уровень 7 Hunter</translation>
     </message>
     <message>
         <location filename="../windows/ruletexts.cpp" line="23"/>
         <source>Level 8 Cortana</source>
-        <translation>Уровень 8 Cortana</translation>
+        <translation>уровень 8 Cortana</translation>
     </message>
     <message>
         <location filename="../windows/ruletexts.cpp" line="24"/>
         <source>Level 9 Platinum Elite</source>
-        <translation>Уровень 9 Platinum Elite</translation>
+        <translation>уровень 9 Platinum Elite</translation>
     </message>
     <message>
         <location filename="../windows/ruletexts.cpp" line="25"/>
         <source>Level 10 Spartan II</source>
-        <translation>Уровень 10 Spartan II</translation>
+        <translation>уровень 10 Spartan II</translation>
     </message>
     <message>
         <location filename="../windows/ruletexts.cpp" line="26"/>
         <source>Level -1 Noob</source>
-        <translation>Уровень -1 Noob</translation>
+        <translation>уровень -1 Noob</translation>
     </message>
     <message>
         <location filename="../windows/ruletexts.cpp" line="27"/>
         <source>Level -2 Kitten</source>
-        <translation>Уровень -2 Котёнок</translation>
+        <translation>уровень -2 Котёнок</translation>
     </message>
     <message>
         <location filename="../windows/ruletexts.cpp" line="28"/>
         <source>Level -3 Worse Than Noob</source>
-        <translation>Уровень -3 Хуже, чем Noob</translation>
+        <translation>уровень -3 Хуже, чем Noob</translation>
     </message>
     <message>
         <location filename="../windows/ruletexts.cpp" line="29"/>
         <source>Too bad to calculate</source>
-        <translation>слишком плохо, чтобы оценить</translation>
+        <translation>слишком низкий для оценки</translation>
     </message>
     <message>
         <location filename="../windows/ruletexts.cpp" line="30"/>

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QStyleFactory>
 #include <QToolButton>
+#include <QToolTip>
 #include <QWindow>
 
 #include <algorithm>
@@ -56,6 +57,25 @@ int inkedWidth(QWidget *bar)
     const QList<int> columns = inkedColumns(
         drawn, bar->palette().color(QPalette::Window), bar->findChild<QToolButton *>()->x());
     return columns.isEmpty() ? 0 : columns.last() - columns.first() + 1;
+}
+
+// What the screen shows of the bar: the part of the window's last frame that the window system
+// has, alike in format to the bar as drawn.
+QImage shownOnScreen(const QWidget *bar)
+{
+    QWidget *window = bar->window();
+    const qreal scale = window->devicePixelRatio();
+    const QRect area(bar->geometry().topLeft() * scale, bar->size() * scale);
+    return window->screen()
+        ->grabWindow(window->winId())
+        .toImage()
+        .copy(area)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage onScreenFormat(const QImage &drawn)
+{
+    return drawn.convertToFormat(QImage::Format_RGB32);
 }
 
 // What share of the way from one colour to another a colour lies, channel by channel: the same
@@ -138,11 +158,13 @@ private slots:
     void cleanup();
     void activeLook_data();
     void activeLook();
+    void followsTitle();
     void places();
     void placesFollowWidth();
     void pressMoves_data();
     void pressMoves();
     void closeBoxLooks();
+    void closeBoxToolTip();
     void closeBoxPatchIsRound();
     void drawnLook_data();
     void drawnLook();
@@ -213,30 +235,51 @@ void TestTitleBar::activeLook()
 
     QImage drawn;
     QWidget other;
+    QImage shown;
+    // The look as drawn, and as the screen shows it once the window has drawn its next frame.
+    const auto look = [&] {
+        drawn = m_bar->grab().toImage();
+        QTRY_COMPARE(shownOnScreen(m_bar), onScreenFormat(drawn));
+        shown = shownOnScreen(m_bar);
+    };
     switch (keyboard) {
     case Keyboard::Window:
-        drawn = m_bar->grab().toImage();
+        look();
         break;
     case Keyboard::ItsMenu: {
         auto *menu = findControl<QMenu>(m_main, "mnugames");
         menu->popup(m_main->mapToGlobal(QPoint(0, 0)));
         QTRY_VERIFY(menu->windowHandle() && QGuiApplication::focusWindow() == menu->windowHandle());
-        drawn = m_bar->grab().toImage();
+        look();
         menu->close();
         break;
     }
     case Keyboard::ItsMessageBox:
-        answerNextMessageBox([&](QMessageBox *) { drawn = m_bar->grab().toImage(); });
+        answerNextMessageBox([&](QMessageBox *) { look(); });
         showMessage(QStringLiteral("Text"), QStringLiteral("Caption"), m_main);
         break;
     case Keyboard::OtherWindow:
         other.show();
         other.activateWindow();
         QVERIFY(waitForActive(&other));
-        drawn = m_bar->grab().toImage();
+        look();
         break;
     }
     QCOMPARE(drawn, active ? m_active : m_inactive);
+    QCOMPARE(shown, onScreenFormat(drawn));
+}
+
+// A new title is drawn, and named to a screen reader, as soon as the window takes it.
+void TestTitleBar::followsTitle()
+{
+    const QImage before = m_bar->grab().toImage();
+    QTRY_COMPARE(shownOnScreen(m_bar), onScreenFormat(before));
+    m_main->setWindowTitle(QStringLiteral("Kestrine, renamed"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(m_bar)->text(QAccessible::Name),
+        QStringLiteral("Kestrine, renamed"));
+    const QImage renamed = m_bar->grab().toImage();
+    QVERIFY(renamed != before);
+    QTRY_COMPARE(shownOnScreen(m_bar), onScreenFormat(renamed));
 }
 
 // The bar is the title's line in the windows' font with four pixels above and below it, across
@@ -256,13 +299,17 @@ void TestTitleBar::places()
     QVERIFY(closeBox.right() >= m_bar->width() - m_bar->height());
 }
 
+// The bar spans the window however wide it is, over the window's own margins, and puts its
+// height above them.
 void TestTitleBar::placesFollowWidth()
 {
     QWidget window;
     window.resize(300, 200);
+    window.setContentsMargins(1, 2, 3, 4);
     TitleBar *bar = TitleBar::add(&window, windowFont());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.contentsMargins(), QMargins(1, 2 + bar->height(), 3, 4));
     const auto *closeBox = findControl<QToolButton>(bar, "closeBox");
     const QRect narrow = closeBox->geometry();
     QCOMPARE(bar->geometry(), QRect(0, 0, 300, bar->height()));
@@ -324,7 +371,10 @@ void TestTitleBar::closeBoxLooks()
     const QImage hovered = m_bar->grab().toImage();
     QTest::mousePress(closeBox, Qt::LeftButton);
     const QImage pressed = m_bar->grab().toImage();
+    // The screen shows the box held down, and let go.
+    QTRY_COMPARE(shownOnScreen(m_bar), onScreenFormat(pressed));
     QTest::mouseRelease(closeBox, Qt::LeftButton, {}, QPoint(-20, -20));
+    QTRY_COMPARE(shownOnScreen(m_bar), onScreenFormat(m_bar->grab().toImage()));
     QTest::mouseMove(m_bar, QPoint(m_bar->width() / 3, m_bar->height() / 2));
     QTRY_VERIFY(!closeBox->underMouse());
     const QImage after = m_bar->grab().toImage();
@@ -334,6 +384,21 @@ void TestTitleBar::closeBoxLooks()
     QVERIFY(lightness(pressed, box) < lightness(hovered, box));
     QCOMPARE(after, idle);
     QVERIFY(m_main->isVisible());
+}
+
+// Resting the mouse on the close box names it, as the window system's own close box does.
+void TestTitleBar::closeBoxToolTip()
+{
+    auto *closeBox = findControl<QToolButton>(m_bar, "closeBox");
+    QTest::mouseMove(closeBox);
+    QTRY_VERIFY(closeBox->underMouse());
+    const QPoint at = closeBox->rect().center();
+    QHelpEvent rest(QEvent::ToolTip, at, closeBox->mapToGlobal(at));
+    QApplication::sendEvent(closeBox, &rest);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("Close"));
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
 }
 
 // As on GNOME's windows, the close box shows a round patch under the mouse: the corners of its

@@ -187,20 +187,29 @@ void TestNormalStateKeeper::comesBack()
                 qPrintable(round + QStringLiteral(": asked back before a frame in its state")));
         }
 
-        // Whatever the last state's frame left to draw is drawn by now.
-        QTest::qWait(200);
+        // Whatever the last state left to draw is drawn: a fifth of a second passes without a
+        // frame.
+        const auto quiet = [] {
+            const qsizetype since = protocolMark();
+            QTest::qWait(200);
+            return requests(protocolSince(since), QStringLiteral("commit")).isEmpty();
+        };
+        bool stillNow = false;
+        for (int tries = 0; tries < 25 && !stillNow; ++tries)
+            stillNow = quiet();
+        QVERIFY2(stillNow, qPrintable(round + QStringLiteral(": frames drawn on and on")));
         // The pointer crosses the window, which shows nothing that follows it.
-        const qsizetype quiet = protocolMark();
+        const qsizetype crossed = protocolMark();
         for (int x = 10; x < ownSize.width(); x += 20) {
             QTest::mouseMove(handle, QPoint(x, ownSize.height() / 2));
             QTest::qWait(20);
         }
         QTest::qWait(100);
-        QVERIFY2(requests(protocolSince(quiet), QStringLiteral("commit")).isEmpty(),
+        QVERIFY2(requests(protocolSince(crossed), QStringLiteral("commit")).isEmpty(),
             qPrintable(round + QStringLiteral(": frames committed while nothing changed")));
         // And it draws what changes in it.
         m_window->update();
-        QTRY_VERIFY2(!requests(protocolSince(quiet), QStringLiteral("commit")).isEmpty(),
+        QTRY_VERIFY2(!requests(protocolSince(crossed), QStringLiteral("commit")).isEmpty(),
             qPrintable(round + QStringLiteral(": no frame drawn for a change")));
     }
 }

@@ -14,9 +14,9 @@
 // where Qt gives the window its own size back. The compositor answers no request before a frame
 // in the state it configured. A minimised window comes back at once, since the dialog frame has
 // no minimise and not every compositor can restore it.
-// Without it: tst_wayland (stateRequests) fails; on Debian 13 (Qt 6.8.2), where no protocol error
-// comes any more but a maximised fixed window stays at the compositor's size, tst_wayland and
-// tst_desktop under GNOME Shell and KWin fail.
+// Without it: tst_wayland (stateRequests) and tst_normalstatekeeper (comesBack) fail; on
+// Debian 13 (Qt 6.8.2), where no protocol error comes any more but a maximised fixed window stays
+// at the compositor's size, they fail, and so does tst_desktop under GNOME Shell and KWin.
 // Qt 6.11 (Debian unstable): the same as Qt 6.8; tst_wayland times out, tst_desktop fails.
 
 #include <QObject>

@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMetaEnum>
+#include <QPainter>
 #include <QPalette>
 #include <QScopeGuard>
 #include <QScreen>
@@ -23,10 +24,12 @@
 #include <QStyleFactory>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 #include <QWindow>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -66,6 +69,57 @@ int inkedWidth(QWidget *bar)
     const QList<int> columns = inkedColumns(
         drawn, bar->palette().color(QPalette::Window), bar->findChild<QToolButton *>()->x());
     return columns.isEmpty() ? 0 : columns.last() - columns.first() + 1;
+}
+
+// The bar drawn at `scale` device pixels a pixel.
+QImage renderedAt(QWidget *bar, qreal scale)
+{
+    QImage image(bar->size() * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::red);
+    bar->render(&image);
+    return image;
+}
+
+// The device pixels that a logical rectangle touches at `scale`.
+QRect devicePixels(const QRectF &logical, qreal scale)
+{
+    const QRectF scaled(logical.topLeft() * scale, logical.size() * scale);
+    return QRect(QPoint(int(std::floor(scaled.left())), int(std::floor(scaled.top()))),
+        QPoint(int(std::ceil(scaled.right())) - 1, int(std::ceil(scaled.bottom())) - 1));
+}
+
+// The smallest rectangle of a region of the picture that holds every pixel unlike `other`'s.
+QRect differingIn(
+    const QImage &picture, const QRect &region, const std::function<QColor(QPoint)> &other)
+{
+    QRect found;
+    for (int y = region.top(); y <= region.bottom(); ++y) {
+        for (int x = region.left(); x <= region.right(); ++x) {
+            if (picture.pixelColor(x, y) != other(QPoint(x, y)))
+                found |= QRect(x, y, 1, 1);
+        }
+    }
+    return found;
+}
+
+// What the screen shows of the bar: the part of the window's last frame that the window system
+// has, alike in format to the bar as drawn.
+QImage shownOnScreen(const QWidget *bar)
+{
+    QWidget *window = bar->window();
+    const qreal scale = window->devicePixelRatio();
+    const QRect area(bar->geometry().topLeft() * scale, bar->size() * scale);
+    return window->screen()
+        ->grabWindow(window->winId())
+        .toImage()
+        .copy(area)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage onScreenFormat(const QImage &drawn)
+{
+    return drawn.convertToFormat(QImage::Format_RGB32);
 }
 
 // What share of the way from one colour to another a colour lies, channel by channel: the same
@@ -141,6 +195,10 @@ public:
     Q_ENUM(Kind)
     enum class Box { Plain, Hovered, Pressed };
     Q_ENUM(Box)
+    // A theme's window colours: grey on light grey, white on dark grey, and dark blue on a warm
+    // light colour, whose red, green and blue all differ.
+    enum class Colours { Light, Dark, Tinted };
+    Q_ENUM(Colours)
 
 private slots:
     void initTestCase();
@@ -148,11 +206,14 @@ private slots:
     void cleanup();
     void activeLook_data();
     void activeLook();
+    void followsTitle();
     void places();
     void placesFollowWidth();
     void pressMoves_data();
     void pressMoves();
     void closeBoxLooks();
+    void closeBoxToolTip();
+    void closeBoxPatchIsRound_data();
     void closeBoxPatchIsRound();
     void drawnLook_data();
     void drawnLook();
@@ -223,35 +284,56 @@ void TestTitleBar::activeLook()
 
     QImage drawn;
     QWidget other;
+    QImage shown;
+    // The look as drawn, and as the screen shows it once the window has drawn its next frame.
+    const auto look = [&] {
+        drawn = m_bar->grab().toImage();
+        QTRY_COMPARE(shownOnScreen(m_bar), onScreenFormat(drawn));
+        shown = shownOnScreen(m_bar);
+    };
     switch (keyboard) {
     case Keyboard::Window:
-        drawn = m_bar->grab().toImage();
+        look();
         break;
     case Keyboard::ItsMenu: {
         auto *menu = findControl<QMenu>(m_main, "mnugames");
         menu->popup(m_main->mapToGlobal(QPoint(0, 0)));
         QTRY_VERIFY(menu->windowHandle() && QGuiApplication::focusWindow() == menu->windowHandle());
-        drawn = m_bar->grab().toImage();
+        look();
         menu->close();
         break;
     }
     case Keyboard::ItsMessageBox:
-        answerNextMessageBox([&](QMessageBox *) { drawn = m_bar->grab().toImage(); });
+        answerNextMessageBox([&](QMessageBox *) { look(); });
         showMessage(QStringLiteral("Text"), QStringLiteral("Caption"), m_main);
         break;
     case Keyboard::OtherWindow:
         other.show();
         other.activateWindow();
         QVERIFY(waitForActive(&other));
-        drawn = m_bar->grab().toImage();
+        look();
         break;
     }
     QCOMPARE(drawn, active ? m_active : m_inactive);
+    QCOMPARE(shown, onScreenFormat(drawn));
+}
+
+// A new title is drawn, and named to a screen reader, as soon as the window takes it.
+void TestTitleBar::followsTitle()
+{
+    const QImage before = m_bar->grab().toImage();
+    QTRY_COMPARE(shownOnScreen(m_bar), onScreenFormat(before));
+    m_main->setWindowTitle(QStringLiteral("Kestrine, renamed"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(m_bar)->text(QAccessible::Name),
+        QStringLiteral("Kestrine, renamed"));
+    const QImage renamed = m_bar->grab().toImage();
+    QVERIFY(renamed != before);
+    QTRY_COMPARE(shownOnScreen(m_bar), onScreenFormat(renamed));
 }
 
 // The bar is the title's line in the windows' font with four pixels above and below it, across
-// the top of the window; the menu bar and the client area stand below it, and the close box at its
-// right end.
+// the top of the window; the menu bar and the client area stand below it, and the close box at
+// its right end.
 void TestTitleBar::places()
 {
     QCOMPARE(m_bar->font(), windowFont());
@@ -266,13 +348,17 @@ void TestTitleBar::places()
     QVERIFY(closeBox.right() >= m_bar->width() - m_bar->height());
 }
 
+// The bar spans the window however wide it is, over the window's own margins, and puts its
+// height above them.
 void TestTitleBar::placesFollowWidth()
 {
     QWidget window;
     window.resize(300, 200);
+    window.setContentsMargins(1, 2, 3, 4);
     TitleBar *bar = TitleBar::add(&window, windowFont());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.contentsMargins(), QMargins(1, 2 + bar->height(), 3, 4));
     const auto *closeBox = findControl<QToolButton>(bar, "closeBox");
     const QRect narrow = closeBox->geometry();
     QCOMPARE(bar->geometry(), QRect(0, 0, 300, bar->height()));
@@ -334,7 +420,10 @@ void TestTitleBar::closeBoxLooks()
     const QImage hovered = m_bar->grab().toImage();
     QTest::mousePress(closeBox, Qt::LeftButton);
     const QImage pressed = m_bar->grab().toImage();
+    // The screen shows the box held down, and let go.
+    QTRY_COMPARE(shownOnScreen(m_bar), onScreenFormat(pressed));
     QTest::mouseRelease(closeBox, Qt::LeftButton, {}, QPoint(-20, -20));
+    QTRY_COMPARE(shownOnScreen(m_bar), onScreenFormat(m_bar->grab().toImage()));
     QTest::mouseMove(m_bar, QPoint(m_bar->width() / 3, m_bar->height() / 2));
     QTRY_VERIFY(!closeBox->underMouse());
     const QImage after = m_bar->grab().toImage();
@@ -346,41 +435,70 @@ void TestTitleBar::closeBoxLooks()
     QVERIFY(m_main->isVisible());
 }
 
-// As on GNOME's windows, the close box shows a round patch under the mouse: the corners of its
-// square keep the bar's background.
-void TestTitleBar::closeBoxPatchIsRound()
+// Resting the mouse on the close box names it, as the window system's own close box does.
+void TestTitleBar::closeBoxToolTip()
 {
     auto *closeBox = findControl<QToolButton>(m_bar, "closeBox");
-    const QRect box = closeBox->geometry();
-    const QImage idle = m_bar->grab().toImage();
     QTest::mouseMove(closeBox);
     QTRY_VERIFY(closeBox->underMouse());
-    const QImage hovered = m_bar->grab().toImage();
-    const QPoint middleLeft(box.left() + 4, box.center().y());
-    QVERIFY(hovered.pixelColor(middleLeft) != idle.pixelColor(middleLeft));
-    for (const QPoint corner : {box.topLeft() + QPoint(3, 3), box.topRight() + QPoint(-3, 3),
-             box.bottomLeft() + QPoint(3, -4), box.bottomRight() + QPoint(-3, -4)}) {
+    const QPoint at = closeBox->rect().center();
+    QHelpEvent rest(QEvent::ToolTip, at, closeBox->mapToGlobal(at));
+    QApplication::sendEvent(closeBox, &rest);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("Close"));
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+}
+
+// As on GNOME's windows, the close box shows a round patch under the mouse, at every scale: it
+// fills the box's square but for three pixels at the sides and the top and four at the bottom,
+// clear of the bar's closing line, and the corners of what it fills keep the bar's background.
+void TestTitleBar::closeBoxPatchIsRound_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("scale 1") << 1.0;
+    QTest::newRow("scale 1.5") << 1.5;
+    QTest::newRow("scale 2") << 2.0;
+}
+
+void TestTitleBar::closeBoxPatchIsRound()
+{
+    QFETCH(qreal, scale);
+    auto *closeBox = findControl<QToolButton>(m_bar, "closeBox");
+    const QRect box = closeBox->geometry();
+    const QImage idle = renderedAt(m_bar, scale);
+    QTest::mouseMove(closeBox);
+    QTRY_VERIFY(closeBox->underMouse());
+    const QImage hovered = renderedAt(m_bar, scale);
+    const QRect patch = devicePixels(QRectF(box).adjusted(3, 3, -3, -4), scale);
+    const QRect lit = differingIn(
+        hovered, devicePixels(box, scale), [&idle](QPoint at) { return idle.pixelColor(at); });
+    QCOMPARE(lit, patch);
+    for (const QPoint corner :
+        {patch.topLeft(), patch.topRight(), patch.bottomLeft(), patch.bottomRight()}) {
         QCOMPARE(hovered.pixelColor(corner), idle.pixelColor(corner));
     }
 }
 
-// The bar as drawn, in a light and a dark palette, at one and two device pixels a pixel, with the
-// close box as it is, under the mouse and held down: the close box's mark is an × of two round,
-// smooth strokes a pixel and a half wide crossing at the box's middle; the title of an inactive
-// window is dimmed to a mix of the text colour into the background, and the line that closes the
-// bar and the close box's patch are such mixes too.
+// The bar as drawn, in a light, a dark and a tinted palette, at one, one and a half and two
+// device pixels a pixel, with the close box as it is, under the mouse and held down: the title
+// stands where Qt centres it above the bar's closing line; the close box's mark is an × of two
+// round, smooth strokes a pixel and a half wide crossing at the middle of the box above that
+// line; the title of an inactive window is dimmed to a mix of the text colour into the
+// background, and the line and the close box's patch are such mixes too.
 void TestTitleBar::drawnLook_data()
 {
-    QTest::addColumn<bool>("dark");
+    QTest::addColumn<Colours>("colours");
     QTest::addColumn<qreal>("scale");
     QTest::addColumn<Box>("box");
-    for (const bool dark : {false, true}) {
-        for (const qreal scale : {1.0, 2.0}) {
-            const QMetaEnum boxes = QMetaEnum::fromType<Box>();
+    const QMetaEnum palettes = QMetaEnum::fromType<Colours>();
+    const QMetaEnum boxes = QMetaEnum::fromType<Box>();
+    for (int p = 0; p < palettes.keyCount(); ++p) {
+        for (const qreal scale : {1.0, 1.5, 2.0}) {
             for (int i = 0; i < boxes.keyCount(); ++i) {
-                QTest::addRow("%s palette, scale %g, close box %s", dark ? "dark" : "light", scale,
-                    boxes.key(i))
-                    << dark << scale << Box(boxes.value(i));
+                QTest::addRow(
+                    "%s palette, scale %g, close box %s", palettes.key(p), scale, boxes.key(i))
+                    << Colours(palettes.value(p)) << scale << Box(boxes.value(i));
             }
         }
     }
@@ -388,15 +506,17 @@ void TestTitleBar::drawnLook_data()
 
 void TestTitleBar::drawnLook()
 {
-    QFETCH(bool, dark);
+    QFETCH(Colours, colours);
     QFETCH(qreal, scale);
     QFETCH(Box, box);
 
-    if (dark) {
-        QPalette darker = m_bar->palette();
-        darker.setColor(QPalette::Window, QColor(0x40, 0x40, 0x48));
-        darker.setColor(QPalette::WindowText, Qt::white);
-        m_bar->setPalette(darker);
+    if (colours != Colours::Light) {
+        QPalette themed = m_bar->palette();
+        const bool dark = colours == Colours::Dark;
+        themed.setColor(
+            QPalette::Window, dark ? QColor(0x40, 0x40, 0x48) : QColor(0xe8, 0xc8, 0xa0));
+        themed.setColor(QPalette::WindowText, dark ? QColor(Qt::white) : QColor(0x10, 0x30, 0x60));
+        m_bar->setPalette(themed);
     }
     const QColor background = m_bar->palette().color(QPalette::Window);
     const QColor text = m_bar->palette().color(QPalette::WindowText);
@@ -409,11 +529,7 @@ void TestTitleBar::drawnLook()
     if (box == Box::Pressed)
         QTest::mousePress(closeBox, Qt::LeftButton);
     const auto drawn = [&] {
-        QImage image(m_bar->size() * scale, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(scale);
-        image.fill(Qt::red);
-        m_bar->render(&image);
-        return image;
+        return renderedAt(m_bar, scale);
     };
     const QImage active = drawn();
     // Another window takes the keyboard, away from the mouse.
@@ -429,18 +545,14 @@ void TestTitleBar::drawnLook()
         QTest::mouseRelease(closeBox, Qt::LeftButton, {}, QPoint(-20, -20));
 
     const int height = m_bar->height();
-    const auto devicePixels = [scale](const QRectF &logical) {
-        const QRectF scaled(logical.topLeft() * scale, logical.size() * scale);
-        return QRect(QPoint(int(std::floor(scaled.left())), int(std::floor(scaled.top()))),
-            QPoint(int(std::ceil(scaled.right())) - 1, int(std::ceil(scaled.bottom())) - 1));
-    };
     const QRectF boxArea(closeBox->geometry());
-    const QPointF middle = boxArea.center() * scale;
+    // The middle of the box's room for its mark, within its margins and above the bar's line.
+    const QPointF middle = boxArea.adjusted(3, 3, -3, -4).center() * scale;
     // Inside the box's margins and above the bar's closing line; the patch's colour is read at
     // its left, clear of the mark.
-    const QRect markArea = devicePixels(boxArea.adjusted(3, 3, -3, -4));
+    const QRect markArea = devicePixels(boxArea.adjusted(3, 3, -3, -4), scale);
     const QPoint patchPoint
-        = devicePixels(QRectF(boxArea.left() + 4, boxArea.center().y(), 1, 1)).topLeft();
+        = devicePixels(QRectF(boxArea.left() + 4, boxArea.center().y(), 1, 1), scale).topLeft();
 
     for (const bool isActive : {true, false}) {
         const QImage &image = isActive ? active : inactive;
@@ -461,9 +573,9 @@ void TestTitleBar::drawnLook()
                            .arg(lineShare.most)));
 
         // The title: in the text colour itself where the window has the keyboard, else in a mix
-        // of it into the background, no fainter than a quarter and no darker than three.
+        // of it into the background a little short of halfway.
         const QRect titleArea
-            = devicePixels(QRectF(height, 0, m_bar->width() - 2 * height, height - 1));
+            = devicePixels(QRectF(height, 0, m_bar->width() - 2 * height, height - 1), scale);
         QColor titleInk = background;
         double titleShare = 0;
         for (int y = titleArea.top(); y <= titleArea.bottom(); ++y) {
@@ -478,10 +590,25 @@ void TestTitleBar::drawnLook()
         }
         if (isActive) {
             QCOMPARE(titleInk, text);
+            // Where Qt puts the title, centred in the bar above its closing line.
+            QImage centred(image.size(), image.format());
+            centred.setDevicePixelRatio(scale);
+            centred.fill(background);
+            QPainter painter(&centred);
+            painter.setFont(m_bar->font());
+            painter.setPen(text);
+            painter.drawText(
+                QRect(0, 0, m_bar->width(), height - 1), Qt::AlignCenter, m_main->windowTitle());
+            painter.end();
+            const auto ground = [&background](QPoint) {
+                return background;
+            };
+            QCOMPARE(
+                differingIn(image, titleArea, ground), differingIn(centred, titleArea, ground));
         } else {
             const Share dimmed = shareBetween(background, text, titleInk);
             QVERIFY2(
-                dimmed.least >= 0.25 && dimmed.most <= 0.75 && dimmed.most - dimmed.least <= 0.03,
+                dimmed.least >= 0.4 && dimmed.most <= 0.5 && dimmed.most - dimmed.least <= 0.03,
                 qPrintable(
                     QStringLiteral("inactive title in %1, %2 to %3 of the way to the text colour")
                         .arg(titleInk.name())
@@ -533,8 +660,8 @@ void TestTitleBar::drawnLook()
         }
         QVERIFY2(total > 0, qPrintable(look));
         centre /= total;
-        QVERIFY2(std::abs(centre.x() - middle.x()) <= scale
-                && std::abs(centre.y() - middle.y()) <= scale,
+        QVERIFY2(std::abs(centre.x() - middle.x()) <= 0.1 * scale
+                && std::abs(centre.y() - middle.y()) <= 0.1 * scale,
             qPrintable(QStringLiteral("%1 mark gathered at %2, %3; the box's middle at %4, %5")
                            .arg(look)
                            .arg(centre.x())

@@ -145,7 +145,10 @@ private slots:
     void decision();
     void globalsRead_data();
     void globalsRead();
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    // Qt 6.4 only: later Qt lends the probe its own display, as tst_wayland checks.
     void ownConnectionClosed();
+#endif
 };
 
 void TestWaylandFrame::decision_data()
@@ -215,13 +218,11 @@ void TestWaylandFrame::globalsRead()
     QCOMPARE(waylandGlobals(nullptr), QStringList());
 }
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
 // Where Qt's display is not public, the probe's own connection, by WAYLAND_DISPLAY: the globals
 // read, none where nothing listens, and the connection closed once they are read.
 void TestWaylandFrame::ownConnectionClosed()
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-    QSKIP("from Qt 6.5 on, the probe asks over Qt's own display (tst_wayland)");
-#else
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString socketPath = folder.filePath(QStringLiteral("wayland-stand-in"));
@@ -234,8 +235,8 @@ void TestWaylandFrame::ownConnectionClosed()
     QVERIFY(standIn.isListening());
     QCOMPARE(waylandGlobals(), kwin);
     QVERIFY(standIn.clientClosed());
-#endif
 }
+#endif
 
 QTEST_GUILESS_MAIN(TestWaylandFrame)
 #include "tst_waylandframe.moc"

@@ -88,17 +88,24 @@ eval_js() {
     gdbus call --timeout 5 --session -d org.gnome.Shell -o /org/gnome/Shell \
         -m org.gnome.Shell.Eval "$1" 2>/dev/null
 }
-# Up once the shell answers Eval; then the desktop, not the overview it starts in.
-for _ in $(seq 300); do
-    [[ -S $session/$socket ]] && eval_js '1' | grep -q true && break
-    sleep 0.1
-done
+# Up once the shell answers Eval and has ended its start, the overview's opening animation; then
+# the desktop, not the overview it starts in. GNOME Shell 43, 48 and 51 answer Eval before that
+# animation, and an overview hidden before it begins comes up all the same. GNOME Shell 48 and 51
+# never end the start where the overview is hidden in the animation before it is first laid out,
+# and keep over the screen the pane that takes every pointer event until the start ends, so that
+# no click reaches a window (seen on a loaded machine: one start in five on 51, one in ten on 48).
+started() {
+    [[ -S $session/$socket ]] && eval_js 'Main.layoutManager._startingUp' | grep -q "'false'"
+}
+for _ in $(seq 300); do started && break; sleep 0.1; done
+started || { echo "GNOME Shell did not start:"; tail -20 "$session/shell.log"; exit 1; }
 eval_js 'Main.overview.hide(); Main.messageTray.bannerBlocked = true' | grep -q true \
-    || { echo "GNOME Shell did not start:"; tail -20 "$session/shell.log"; exit 1; }
-for _ in $(seq 100); do
-    eval_js 'Main.overview.animationInProgress || Main.overview.visible' | grep -q "'false'" && break
-    sleep 0.1
-done
+    || { echo "GNOME Shell refused its Eval:"; tail -20 "$session/shell.log"; exit 1; }
+hidden() {
+    eval_js 'Main.overview.animationInProgress || Main.overview.visible' | grep -q "'false'"
+}
+for _ in $(seq 100); do hidden && break; sleep 0.1; done
+hidden || { echo "GNOME Shell did not leave its overview:"; tail -20 "$session/shell.log"; exit 1; }
 
 export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland KESTRINE_DESKTOP=gnome
 status=0

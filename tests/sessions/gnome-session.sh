@@ -99,13 +99,19 @@ started() {
 }
 for _ in $(seq 300); do started && break; sleep 0.1; done
 started || { echo "GNOME Shell did not start:"; tail -20 "$session/shell.log"; exit 1; }
-eval_js 'Main.overview.hide(); Main.messageTray.bannerBlocked = true' | grep -q true \
+# Without the hot corner: GNOME Shell 51 starts the pointer at 0, 0, on the corner's barriers, and
+# takes its first move away from there for a push into the corner, which opens the overview. No
+# test is about the corner.
+eval_js 'Main.overview.hide(); Main.messageTray.bannerBlocked = true;
+    new imports.gi.Gio.Settings({schema_id: "org.gnome.desktop.interface"})
+        .set_boolean("enable-hot-corners", false)' | grep -q true \
     || { echo "GNOME Shell refused its Eval:"; tail -20 "$session/shell.log"; exit 1; }
-hidden() {
-    eval_js 'Main.overview.animationInProgress || Main.overview.visible' | grep -q "'false'"
+desktop() {
+    eval_js 'Main.overview.animationInProgress || Main.overview.visible
+        || Main.layoutManager.hotCorners.some(corner => corner)' | grep -q "'false'"
 }
-for _ in $(seq 100); do hidden && break; sleep 0.1; done
-hidden || { echo "GNOME Shell did not leave its overview:"; tail -20 "$session/shell.log"; exit 1; }
+for _ in $(seq 100); do desktop && break; sleep 0.1; done
+desktop || { echo "GNOME Shell kept its overview or hot corner:"; tail -20 "$session/shell.log"; exit 1; }
 
 export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland KESTRINE_DESKTOP=gnome
 status=0

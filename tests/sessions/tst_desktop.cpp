@@ -116,30 +116,48 @@ public:
     bool click(const QString &title, const QPoint &at) override
     {
         // A virtual pointer of the shell's own seat, kept for the whole test. Like the shell's
-        // virtual keyboard it drops events while it is new: a click where the pointer starts, in
-        // the middle of the screen below the windows as the test places them, takes the loss,
-        // and the pointer is moved until the shell has it where the click goes before it is
-        // pressed. GNOME Shell 51 has no Clutter.get_default_backend; the stage's context gives
-        // the backend there.
-        const QString pointer = QStringLiteral(
-            "const Clutter = imports.gi.Clutter;"
-            "const now = () => imports.gi.GLib.get_monotonic_time();"
-            "if (!global.kestrinePointer) {"
-            "  const backend = global.stage.context?.get_backend()"
-            "    ?? Clutter.get_default_backend();"
-            "  global.kestrinePointer = backend.get_default_seat()"
-            "    .create_virtual_device(Clutter.InputDeviceType.POINTER_DEVICE);"
-            "  for (const state of [Clutter.ButtonState.PRESSED, Clutter.ButtonState.RELEASED])"
-            "    global.kestrinePointer.notify_button(now(), Clutter.BUTTON_PRIMARY, state);"
-            "}"
-            "const p = global.kestrinePointer;");
-        const QString target = windowNamed(title) + pointer
-            + QStringLiteral("const r = w.get_buffer_rect(); const x = r.x + %1, y = r.y + %2;")
-                  .arg(at.x())
-                  .arg(at.y());
+        // virtual keyboard it drops events while it is new, so its first click goes where a click
+        // does nothing: the desktop at the bottom right corner of the screen, beside and below
+        // the windows as the test places them. It is moved there before it is pressed, as the
+        // shell starts it on the Activities button (GNOME Shell 43 and 48 at 16, 16, GNOME Shell
+        // 51 at 0, 0), where a click opens the overview, which then takes the next click.
+        if (!m_pointerReady) {
+            if (!pointTo(QStringLiteral("const x = global.screen_width - 10,"
+                                        "  y = global.screen_height - 10;"))
+                || !press())
+                return false;
+            m_pointerReady = true;
+        }
+        return pointTo(windowNamed(title)
+                   + QStringLiteral("const r = w.get_buffer_rect();"
+                                    "const x = r.x + %1, y = r.y + %2;")
+                         .arg(at.x())
+                         .arg(at.y()))
+            && press();
+    }
+
+private:
+    // The pointer and the calls that drive it. GNOME Shell 51 has no
+    // Clutter.get_default_backend; the stage's context gives the backend there.
+    static QString pointer()
+    {
+        return QStringLiteral("const Clutter = imports.gi.Clutter;"
+                              "const now = () => imports.gi.GLib.get_monotonic_time();"
+                              "if (!global.kestrinePointer) {"
+                              "  const backend = global.stage.context?.get_backend()"
+                              "    ?? Clutter.get_default_backend();"
+                              "  global.kestrinePointer = backend.get_default_seat()"
+                              "    .create_virtual_device(Clutter.InputDeviceType.POINTER_DEVICE);"
+                              "}"
+                              "const p = global.kestrinePointer;");
+    }
+
+    // Moves the pointer to the point x, y that `where` defines, until the shell has it there.
+    bool pointTo(const QString &where)
+    {
         QDeadlineTimer deadline(5000);
         while (
-            eval(target
+            eval(pointer() + where
                 + QStringLiteral("const [px, py] = global.get_pointer();"
                                  "if (px !== x || py !== y) p.notify_absolute_motion(now(), x, y);"
                                  "px === x && py === y ? 'there' : 'moving'"))
@@ -148,7 +166,12 @@ public:
                 return false;
             QTest::qWait(50);
         }
-        return eval(target
+        return true;
+    }
+
+    bool press()
+    {
+        return eval(pointer()
                    + QStringLiteral("p.notify_button(now(), Clutter.BUTTON_PRIMARY,"
                                     "  Clutter.ButtonState.PRESSED);"
                                     "p.notify_button(now(), Clutter.BUTTON_PRIMARY,"
@@ -157,7 +180,6 @@ public:
             == "clicked";
     }
 
-private:
     static QString windowNamed(const QString &title)
     {
         return QStringLiteral("const w = global.display.list_all_windows().find(w => "
@@ -185,6 +207,8 @@ private:
             result = QJsonDocument::fromJson("[" + result.toUtf8() + "]").array().at(0).toString();
         return result.toUtf8();
     }
+
+    bool m_pointerReady = false;
 };
 
 // KWin's fake input, over a Wayland connection of the test's own, which KWin lets a client use

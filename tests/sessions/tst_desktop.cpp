@@ -617,12 +617,14 @@ void TestDesktop::clicks_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("title");
-    QTest::newRow("Slayer") << "FrmSlayer"
-                            << "Slayer";
+    // Each click moves the keyboard from another window. After the request's message box GNOME
+    // Shell gives it to the Slayer window, which owned the box, and KWin to the About window.
     QTest::newRow("main") << "FrmMain"
                           << "Kestrine";
     QTest::newRow("About") << "frmabout"
                            << "About Kestrine";
+    QTest::newRow("Slayer") << "FrmSlayer"
+                            << "Slayer";
 }
 
 // A real click on a window's heading brings it above every window but those it owns, which the
@@ -636,7 +638,6 @@ void TestDesktop::clicks()
     QWidget *heading = clicked->centralWidget()->findChild<QLabel *>();
     QVERIFY(heading);
     const QPoint at = heading->mapTo(clicked, heading->rect().center());
-    QVERIFY2(clickUntilSeen(title, clicked->windowHandle(), at), "no click reached the window");
     const auto focused = [this] {
         for (const Shown &other : m_compositor->windows()) {
             if (other.focused)
@@ -644,6 +645,8 @@ void TestDesktop::clicks()
         }
         return QString();
     };
+    QVERIFY2(focused() != title, "the window had the keyboard before the click");
+    QVERIFY2(clickUntilSeen(title, clicked->windowHandle(), at), "no click reached the window");
     QTRY_COMPARE_WITH_TIMEOUT(focused(), title, 5000);
     QTRY_COMPARE(QGuiApplication::focusWindow(), clicked->windowHandle());
     const QList<Shown> all = m_compositor->windows();

@@ -40,7 +40,11 @@ if [[ ${KESTRINE_SHOT_SCALE:-} ]]; then
     }
     # The shell's virtual devices drop what they are sent while they are new, so each is first
     # sent something that does nothing: a Shift, and a click on the main window's empty part.
-    ask "const C = imports.gi.Clutter; const seat = C.get_default_backend().get_default_seat();
+    # GNOME Shell 51 has no Clutter.get_default_backend; the stage's context gives the backend
+    # there.
+    ask "const C = imports.gi.Clutter;
+        const backend = global.stage.context?.get_backend() ?? C.get_default_backend();
+        const seat = backend.get_default_seat();
         global.kKeys = seat.create_virtual_device(C.InputDeviceType.KEYBOARD_DEVICE);
         global.kPointer = seat.create_virtual_device(C.InputDeviceType.POINTER_DEVICE);
         'ok'" >/dev/null

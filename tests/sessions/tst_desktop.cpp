@@ -55,6 +55,9 @@ public:
     virtual void place(const QString &title, const QPoint &to) = 0;
     // A real left click of the compositor's pointer, at a point of the window's surface.
     virtual bool click(const QString &title, const QPoint &at) = 0;
+    // What the compositor has under its pointer, to tell where a click went that no window saw;
+    // empty where it does not say.
+    virtual QString underPointer() { return {}; }
 };
 
 QList<Shown> fromJson(const QByteArray &json)
@@ -134,6 +137,20 @@ public:
                          .arg(at.x())
                          .arg(at.y()))
             && press();
+    }
+
+    QString underPointer() override
+    {
+        return QString::fromUtf8(eval(
+            QStringLiteral("const Clutter = imports.gi.Clutter;"
+                           "const [x, y] = global.get_pointer();"
+                           "const chain = [];"
+                           "let a = global.stage.get_actor_at_pos(Clutter.PickMode.REACTIVE, x, y);"
+                           "for (; a; a = a.get_parent()) {"
+                           "  const w = a.get_meta_window?.();"
+                           "  chain.push(a.constructor.name + (w ? ` of ${w.get_title()}` : ''));"
+                           "}"
+                           "`${x}, ${y}: ${chain.join(' in ')}`")));
     }
 
 private:
@@ -481,7 +498,10 @@ bool TestDesktop::clickUntilSeen(const QString &title, QWindow *window, const QP
             return false;
         if (QTest::qWaitFor([&] { return counter.presses() > 0; }, 2000))
             return true;
-        qInfo("the click on %s did not reach it; clicking again", qPrintable(title));
+        const QString under = m_compositor->underPointer();
+        qInfo("the click on %s did not reach it%s; clicking again", qPrintable(title),
+            qPrintable(
+                under.isEmpty() ? under : QStringLiteral(" (under the pointer: %1)").arg(under)));
     }
     return false;
 }

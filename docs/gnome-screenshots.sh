@@ -34,13 +34,17 @@ if [[ ${KESTRINE_SHOT_SCALE:-} ]]; then
     # Places a window's frame, in logical pixels, and gives it the focus.
     place() {
         ask "const w = global.display.list_all_windows().find(w => w.get_title() === '$1');
-            w.move_frame(true, $2 * $scale, $3 * $scale); w.activate(global.get_current_time()); 'ok'" \
+            w.move_frame(true, $2 * $unit, $3 * $unit); w.activate(global.get_current_time()); 'ok'" \
             >/dev/null
         sleep 0.3
     }
     # The shell's virtual devices drop what they are sent while they are new, so each is first
     # sent something that does nothing: a Shift, and a click on the main window's empty part.
-    ask "const C = imports.gi.Clutter; const seat = C.get_default_backend().get_default_seat();
+    # GNOME Shell 51 has no Clutter.get_default_backend; the stage's context gives the backend
+    # there.
+    ask "const C = imports.gi.Clutter;
+        const backend = global.stage.context?.get_backend() ?? C.get_default_backend();
+        const seat = backend.get_default_seat();
         global.kKeys = seat.create_virtual_device(C.InputDeviceType.KEYBOARD_DEVICE);
         global.kPointer = seat.create_virtual_device(C.InputDeviceType.POINTER_DEVICE);
         'ok'" >/dev/null
@@ -56,7 +60,7 @@ if [[ ${KESTRINE_SHOT_SCALE:-} ]]; then
     }
     # A click at logical pixels from a window's top left corner.
     click() {
-        local x=$(($2 * scale)) y=$(($3 * scale)) at
+        local x=$(($2 * unit)) y=$(($3 * unit)) at
         for _ in $(seq 50); do
             at=$(ask "const w = global.display.list_all_windows().find(w => w.get_title() === '$1');
                 const r = w.get_frame_rect(); const [px, py] = global.get_pointer();
@@ -74,8 +78,13 @@ if [[ ${KESTRINE_SHOT_SCALE:-} ]]; then
         sleep 0.3
     }
 
+    # The shell's pixels to a logical pixel, which place and click go by: the scale where it lays
+    # the monitors out in physical pixels (GNOME Shell 43), 1 where it lays them out in logical
+    # ones (GNOME Shell 48 and 51).
+    unit=1
     if ((scale != 1)); then
         # The one virtual monitor, at the scale, through DisplayConfig's ApplyMonitorsConfig.
+        physical=$(ask global.screen_width)
         state=$(gdbus call --session -d org.gnome.Mutter.DisplayConfig \
             -o /org/gnome/Mutter/DisplayConfig -m org.gnome.Mutter.DisplayConfig.GetCurrentState)
         serial=$(sed -E 's/^\(uint32 ([0-9]+),.*/\1/' <<<"$state")
@@ -85,7 +94,11 @@ if [[ ${KESTRINE_SHOT_SCALE:-} ]]; then
             -m org.gnome.Mutter.DisplayConfig.ApplyMonitorsConfig "$serial" 1 \
             "[(0, 0, $scale.0, 0, true, [('$connector', '$mode', @a{sv} {})])]" "@a{sv} {}" \
             >/dev/null
-        sleep 1
+        for _ in $(seq 50); do
+            [[ $(ask "global.display.get_monitor_scale(0)") == "$scale" ]] && break
+            sleep 0.1
+        done
+        unit=$(($(ask global.screen_width) * scale / physical))
     fi
     keys Shift_L
 

@@ -88,17 +88,30 @@ eval_js() {
     gdbus call --timeout 5 --session -d org.gnome.Shell -o /org/gnome/Shell \
         -m org.gnome.Shell.Eval "$1" 2>/dev/null
 }
-# Up once the shell answers Eval; then the desktop, not the overview it starts in.
-for _ in $(seq 300); do
-    [[ -S $session/$socket ]] && eval_js '1' | grep -q true && break
-    sleep 0.1
-done
-eval_js 'Main.overview.hide(); Main.messageTray.bannerBlocked = true' | grep -q true \
-    || { echo "GNOME Shell did not start:"; tail -20 "$session/shell.log"; exit 1; }
-for _ in $(seq 100); do
-    eval_js 'Main.overview.animationInProgress || Main.overview.visible' | grep -q "'false'" && break
-    sleep 0.1
-done
+# Up once the shell answers Eval and has ended its start, the overview's opening animation; then
+# the desktop, not the overview it starts in. GNOME Shell 43, 48 and 51 answer Eval before that
+# animation, and an overview hidden before it begins comes up all the same. GNOME Shell 48 and 51
+# never end the start where the overview is hidden in the animation before it is first laid out,
+# and keep over the screen the pane that takes every pointer event until the start ends, so that
+# no click reaches a window (seen on a loaded machine: one start in five on 51, one in ten on 48).
+started() {
+    [[ -S $session/$socket ]] && eval_js 'Main.layoutManager._startingUp' | grep -q "'false'"
+}
+for _ in $(seq 300); do started && break; sleep 0.1; done
+started || { echo "GNOME Shell did not start:"; tail -20 "$session/shell.log"; exit 1; }
+# Without the hot corner: GNOME Shell 51 starts the pointer at 0, 0, on the corner's barriers, and
+# takes its first move away from there for a push into the corner, which opens the overview. No
+# test is about the corner.
+eval_js 'Main.overview.hide(); Main.messageTray.bannerBlocked = true;
+    new imports.gi.Gio.Settings({schema_id: "org.gnome.desktop.interface"})
+        .set_boolean("enable-hot-corners", false)' | grep -q true \
+    || { echo "GNOME Shell refused its Eval:"; tail -20 "$session/shell.log"; exit 1; }
+desktop() {
+    eval_js 'Main.overview.animationInProgress || Main.overview.visible
+        || Main.layoutManager.hotCorners.some(corner => corner)' | grep -q "'false'"
+}
+for _ in $(seq 100); do desktop && break; sleep 0.1; done
+desktop || { echo "GNOME Shell kept its overview or hot corner:"; tail -20 "$session/shell.log"; exit 1; }
 
 export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland KESTRINE_DESKTOP=gnome
 status=0

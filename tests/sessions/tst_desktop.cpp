@@ -68,6 +68,9 @@ public:
     virtual void place(const QString &title, const QPoint &to) = 0;
     // A real left click of the compositor's pointer, at a point of the window's surface.
     virtual bool click(const QString &title, const QPoint &at) = 0;
+    // What the compositor has under its pointer, to tell where a click went that no window saw;
+    // empty where it does not say.
+    virtual QString underPointer() { return {}; }
 };
 
 QList<Shown> fromJson(const QByteArray &json)
@@ -129,30 +132,62 @@ public:
     bool click(const QString &title, const QPoint &at) override
     {
         // A virtual pointer of the shell's own seat, kept for the whole test. Like the shell's
-        // virtual keyboard it drops events while it is new: a click where the pointer starts, in
-        // the middle of the screen below the windows as the test places them, takes the loss,
-        // and the pointer is moved until the shell has it where the click goes before it is
-        // pressed. GNOME Shell 51 has no Clutter.get_default_backend; the stage's context gives
-        // the backend there.
-        const QString pointer = QStringLiteral(
-            "const Clutter = imports.gi.Clutter;"
-            "const now = () => imports.gi.GLib.get_monotonic_time();"
-            "if (!global.kestrinePointer) {"
-            "  const backend = global.stage.context?.get_backend()"
-            "    ?? Clutter.get_default_backend();"
-            "  global.kestrinePointer = backend.get_default_seat()"
-            "    .create_virtual_device(Clutter.InputDeviceType.POINTER_DEVICE);"
-            "  for (const state of [Clutter.ButtonState.PRESSED, Clutter.ButtonState.RELEASED])"
-            "    global.kestrinePointer.notify_button(now(), Clutter.BUTTON_PRIMARY, state);"
-            "}"
-            "const p = global.kestrinePointer;");
-        const QString target = windowNamed(title) + pointer
-            + QStringLiteral("const r = w.get_buffer_rect(); const x = r.x + %1, y = r.y + %2;")
-                  .arg(at.x())
-                  .arg(at.y());
+        // virtual keyboard it drops events while it is new, so its first click goes where a click
+        // does nothing: the desktop at the bottom right corner of the screen, beside and below
+        // the windows as the test places them. It is moved there before it is pressed, as the
+        // shell starts it on the Activities button (GNOME Shell 43 and 48 at 16, 16, GNOME Shell
+        // 51 at 0, 0), where a click opens the overview, which then takes the next click.
+        if (!m_pointerReady) {
+            if (!pointTo(QStringLiteral("const x = global.screen_width - 10,"
+                                        "  y = global.screen_height - 10;"))
+                || !press())
+                return false;
+            m_pointerReady = true;
+        }
+        return pointTo(windowNamed(title)
+                   + QStringLiteral("const r = w.get_buffer_rect();"
+                                    "const x = r.x + %1, y = r.y + %2;")
+                         .arg(at.x())
+                         .arg(at.y()))
+            && press();
+    }
+
+    QString underPointer() override
+    {
+        return QString::fromUtf8(eval(
+            QStringLiteral("const Clutter = imports.gi.Clutter;"
+                           "const [x, y] = global.get_pointer();"
+                           "const chain = [];"
+                           "let a = global.stage.get_actor_at_pos(Clutter.PickMode.REACTIVE, x, y);"
+                           "for (; a; a = a.get_parent()) {"
+                           "  const w = a.get_meta_window?.();"
+                           "  chain.push(a.constructor.name + (w ? ` of ${w.get_title()}` : ''));"
+                           "}"
+                           "`${x}, ${y}: ${chain.join(' in ')}`")));
+    }
+
+private:
+    // The pointer and the calls that drive it. GNOME Shell 51 has no
+    // Clutter.get_default_backend; the stage's context gives the backend there.
+    static QString pointer()
+    {
+        return QStringLiteral("const Clutter = imports.gi.Clutter;"
+                              "const now = () => imports.gi.GLib.get_monotonic_time();"
+                              "if (!global.kestrinePointer) {"
+                              "  const backend = global.stage.context?.get_backend()"
+                              "    ?? Clutter.get_default_backend();"
+                              "  global.kestrinePointer = backend.get_default_seat()"
+                              "    .create_virtual_device(Clutter.InputDeviceType.POINTER_DEVICE);"
+                              "}"
+                              "const p = global.kestrinePointer;");
+    }
+
+    // Moves the pointer to the point x, y that `where` defines, until the shell has it there.
+    bool pointTo(const QString &where)
+    {
         QDeadlineTimer deadline(5000);
         while (
-            eval(target
+            eval(pointer() + where
                 + QStringLiteral("const [px, py] = global.get_pointer();"
                                  "if (px !== x || py !== y) p.notify_absolute_motion(now(), x, y);"
                                  "px === x && py === y ? 'there' : 'moving'"))
@@ -161,7 +196,12 @@ public:
                 return false;
             QTest::qWait(50);
         }
-        return eval(target
+        return true;
+    }
+
+    bool press()
+    {
+        return eval(pointer()
                    + QStringLiteral("p.notify_button(now(), Clutter.BUTTON_PRIMARY,"
                                     "  Clutter.ButtonState.PRESSED);"
                                     "p.notify_button(now(), Clutter.BUTTON_PRIMARY,"
@@ -170,7 +210,6 @@ public:
             == "clicked";
     }
 
-private:
     static QString windowNamed(const QString &title)
     {
         return QStringLiteral("const w = global.display.list_all_windows().find(w => "
@@ -198,6 +237,8 @@ private:
             result = QJsonDocument::fromJson("[" + result.toUtf8() + "]").array().at(0).toString();
         return result.toUtf8();
     }
+
+    bool m_pointerReady = false;
 };
 
 // KWin's fake input, over a Wayland connection of the test's own, which KWin lets a client use
@@ -470,7 +511,10 @@ bool TestDesktop::clickUntilSeen(const QString &title, QWindow *window, const QP
             return false;
         if (QTest::qWaitFor([&] { return counter.presses() > 0; }, 2000))
             return true;
-        qInfo("the click on %s did not reach it; clicking again", qPrintable(title));
+        const QString under = m_compositor->underPointer();
+        qInfo("the click on %s did not reach it%s; clicking again", qPrintable(title),
+            qPrintable(
+                under.isEmpty() ? under : QStringLiteral(" (under the pointer: %1)").arg(under)));
     }
     return false;
 }
@@ -606,12 +650,14 @@ void TestDesktop::clicks_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("title");
-    QTest::newRow("Slayer") << "FrmSlayer"
-                            << "Slayer";
+    // Each click moves the keyboard from another window. After the request's message box GNOME
+    // Shell gives it to the Slayer window, which owned the box, and KWin to the About window.
     QTest::newRow("main") << "FrmMain"
                           << "Kestrine";
     QTest::newRow("About") << "frmabout"
                            << "About Kestrine";
+    QTest::newRow("Slayer") << "FrmSlayer"
+                            << "Slayer";
 }
 
 // A real click on a window's heading brings it above every window but those it owns, which the
@@ -625,7 +671,6 @@ void TestDesktop::clicks()
     QWidget *heading = clicked->centralWidget()->findChild<QLabel *>();
     QVERIFY(heading);
     const QPoint at = heading->mapTo(clicked, heading->rect().center());
-    QVERIFY2(clickUntilSeen(title, clicked->windowHandle(), at), "no click reached the window");
     const auto focused = [this] {
         for (const Shown &other : m_compositor->windows()) {
             if (other.focused)
@@ -633,6 +678,8 @@ void TestDesktop::clicks()
         }
         return QString();
     };
+    QVERIFY2(focused() != title, "the window had the keyboard before the click");
+    QVERIFY2(clickUntilSeen(title, clicked->windowHandle(), at), "no click reached the window");
     QTRY_COMPARE_WITH_TIMEOUT(focused(), title, 5000);
     QTRY_COMPARE(QGuiApplication::focusWindow(), clicked->windowHandle());
     const QList<Shown> all = m_compositor->windows();

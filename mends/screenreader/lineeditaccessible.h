@@ -16,10 +16,10 @@
 // in one pass, copies of an insertion only what the field can take, and otherwise tells what
 // Qt's does, through the field's public interface.
 // Qt 6.8 (Debian 13): the runs are still empty, and the word search at the end of "-25" still
-// never returns, over AT-SPI too; without the mend, tst_screenreader and tst_accessiblefuzz fail
-// there.
-// Without it: tst_screenreader (fieldTextRuns, fullFieldExtents, hugeInsertion), atspi_answers
-// and orca_road fail.
+// never returns, over AT-SPI too; without the mend, tst_lineeditaccessible and tst_accessiblefuzz
+// fail there.
+// Without it: tst_lineeditaccessible (fieldTextRuns, fullFieldExtents, hugeInsertion),
+// atspi_answers and orca_road fail.
 
 #include <QAccessibleWidget>
 #include <QFont>

@@ -10,7 +10,7 @@
 // Mend: this interface answers every question as Qt's own does (QAccessibleMenuItem, which is
 // private to Qt), and has the item triggered after the call has returned. The keyboard and the
 // mouse choose items as before.
-// Without it: tst_screenreader and tst_accessibility (menuItemPressAnswersFirst) and
+// Without it: tst_menuitemaccessible and tst_accessibility (menuItemPressAnswersFirst) and
 // atspi_answers fail; menuItemsReadAsQt shows the rest as Qt gives it.
 
 #include <QAccessibleInterface>

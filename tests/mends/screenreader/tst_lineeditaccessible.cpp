@@ -1,28 +1,16 @@
 #include "accessiblefactory.h"
 #include "lineeditaccessible.h"
-#include "menuitemaccessible.h"
-#include "reachablemenustyle.h"
-#include "releasetrigger.h"
-#include "windowpane.h"
 #include "windowtesting.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
-#include <QMetaEnum>
-#include <QPainter>
 #include <QRegularExpression>
-#include <QSignalSpy>
-#include <QStyleOptionMenuItem>
-#include <QVBoxLayout>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 
 namespace {
@@ -156,113 +144,6 @@ qint64 peakMemorySinceLastAsked()
     return peak;
 }
 
-// One window with a menu bar and a menu of every kind of item a program has: plain, with a
-// mnemonic, disabled, with a shortcut, checked, a separator, a submenu, and texts with a plain
-// "&". Built twice, once with the program's interfaces and once with Qt's own (asked for while
-// the program's factory is out, as FieldPair does), and placed alike.
-class MenuFixture
-{
-public:
-    explicit MenuFixture(bool mended)
-    {
-        m_window.setObjectName(QStringLiteral("window"));
-        m_window.setGeometry(40, 40, 300, 200);
-        auto *bar = new QMenuBar(&m_window);
-        bar->setObjectName(QStringLiteral("bar"));
-        m_menu = bar->addMenu(QStringLiteral("&File"));
-        m_menu->setObjectName(QStringLiteral("file"));
-        m_menu->addAction(QStringLiteral("&Slayer"));
-        m_menu->addAction(QStringLiteral("Oddball"))->setEnabled(false);
-        m_menu->addAction(QStringLiteral("Fish && Chips"))->setShortcut(QKeySequence::Save);
-        QAction *checked = m_menu->addAction(QStringLiteral("Sound &&&On"));
-        checked->setCheckable(true);
-        checked->setChecked(true);
-        m_menu->addSeparator();
-        QMenu *more = m_menu->addMenu(QStringLiteral("&More"));
-        more->setObjectName(QStringLiteral("more"));
-        more->addAction(QStringLiteral("Race&"));
-        m_menu->addAction(QStringLiteral("E&xit"));
-        bar->addAction(QStringLiteral("&Help"));
-        bar->setGeometry(0, 0, 300, 24);
-        for (QAction *action : m_menu->actions())
-            action->setObjectName(action->text());
-
-        if (!mended)
-            QAccessible::removeFactory(screenReaderInterface);
-        // Every item's interface is made now, and kept for the fixture's life.
-        QAccessibleInterface *barInterface = QAccessible::queryAccessibleInterface(bar);
-        for (int i = 0; i < barInterface->childCount(); ++i)
-            m_items << barInterface->child(i);
-        for (QMenu *menu : {m_menu, more}) {
-            QAccessibleInterface *menuInterface = QAccessible::queryAccessibleInterface(menu);
-            for (int i = 0; i < menuInterface->childCount(); ++i)
-                m_items << menuInterface->child(i);
-        }
-        if (!mended)
-            QAccessible::installFactory(screenReaderInterface);
-        m_window.show();
-    }
-
-    QWidget *window() { return &m_window; }
-    QMenu *menu() const { return m_menu; }
-    const QList<QAccessibleInterface *> &items() const { return m_items; }
-
-private:
-    QWidget m_window;
-    QMenu *m_menu;
-    QList<QAccessibleInterface *> m_items;
-};
-
-QString objectName(const QAccessibleInterface *accessible)
-{
-    if (!accessible)
-        return QStringLiteral("none");
-    return accessible->object() ? accessible->object()->objectName() : QStringLiteral("no object");
-}
-
-// All that a screen reader can ask of a menu item but its action, as text.
-QStringList describedItem(QAccessibleInterface *item)
-{
-    QAccessible::State state = item->state();
-    quint64 stateBits = 0;
-    static_assert(sizeof(state) == sizeof(stateBits));
-    std::memcpy(&stateBits, &state, sizeof(stateBits));
-    QStringList described = {
-        objectName(item),
-        QStringLiteral("valid %1").arg(item->isValid()),
-        QStringLiteral("role %1").arg(item->role()),
-        QStringLiteral("state %1").arg(stateBits, 0, 16),
-        QStringLiteral("rect %1,%2 %3x%4")
-            .arg(item->rect().x())
-            .arg(item->rect().y())
-            .arg(item->rect().width())
-            .arg(item->rect().height()),
-        QStringLiteral("window %1").arg(item->window() ? item->window()->objectName() : "none"),
-        QStringLiteral("parent %1, at %2")
-            .arg(objectName(item->parent()))
-            .arg(item->parent() ? item->parent()->indexOfChild(item) : -9),
-        QStringLiteral("children %1: %2").arg(item->childCount()).arg(objectName(item->child(0))),
-        QStringLiteral("child at its centre %1")
-            .arg(objectName(item->childAt(item->rect().center().x(), item->rect().center().y()))),
-    };
-    for (QAccessible::Text text : {QAccessible::Name, QAccessible::Description, QAccessible::Value,
-             QAccessible::Help, QAccessible::Accelerator})
-        described << QStringLiteral("text %1 \"%2\"").arg(text).arg(item->text(text));
-    QAccessibleActionInterface *actions = item->actionInterface();
-    described << QStringLiteral("actions %1").arg(actions ? "yes" : "none");
-    for (const QString &action : actions ? actions->actionNames() : QStringList()) {
-        described << QStringLiteral("action %1 [%2] \"%3\"")
-                         .arg(action, actions->keyBindingsForAction(action).join(u','),
-                             actions->localizedActionName(action));
-    }
-    for (QAccessible::InterfaceType type :
-        {QAccessible::TextInterface, QAccessible::EditableTextInterface,
-            QAccessible::ValueInterface, QAccessible::TableInterface})
-        described
-            << QStringLiteral("interface %1 %2").arg(type).arg(bool(item->interface_cast(type)));
-    return described;
-}
-
 } // namespace
 
 namespace QTest {
@@ -273,10 +154,10 @@ inline char *toString(const BoundaryAnswer &answer)
 }
 } // namespace QTest
 
-// The screen-reader mends on fixtures of their own, in the application that sets them up as the
-// program does: a text field's text runs, a field's first focus, and a client area under a
-// heading. What the windows then tell a screen reader is tst_accessibility's.
-class TestScreenReader : public QObject
+// A text field as the program gives it to a screen reader (LineEditAccessible): its text runs,
+// its character places, its answers and edits beside those of Qt's own interface, in the
+// application that sets it up as the program does.
+class TestLineEditAccessible : public QObject
 {
     Q_OBJECT
 
@@ -293,8 +174,6 @@ public:
         SetValue
     };
     Q_ENUM(Edit)
-    enum class Afterward { SecondChoice, ReleaseAlone, MenuHidden, OtherKeyBetween };
-    Q_ENUM(Afterward)
 
 private slots:
     void initTestCase();
@@ -308,43 +187,25 @@ private slots:
     void itemsWhereQtSearchesForever();
     void characterPlaces_data();
     void characterPlaces();
-    void firstFocusBeforeCaret_data();
-    void firstFocusBeforeCaret();
-    void paneUnderHeading();
-    void menuStyleHints();
-    void disabledItemsReached_data();
-    void disabledItemsReached();
-    void menuItemsDrawn_data();
-    void menuItemsDrawn();
-    void keysOnRelease_data();
-    void keysOnRelease();
-    void releaseAfterward_data();
-    void releaseAfterward();
     void fullFieldExtents_data();
     void fullFieldExtents();
     void hugeInsertion_data();
     void hugeInsertion();
-    void menuItemsReadAsQt_data();
-    void menuItemsReadAsQt();
-    void menuItemPressAnswersFirst_data();
-    void menuItemPressAnswersFirst();
     void fieldInterfacesAsQt();
     void fieldTextsSetAsQt_data();
     void fieldTextsSetAsQt();
-    void otherWidgetsLeftToQt_data();
-    void otherWidgetsLeftToQt();
     void selectionsFromTheEndAsQt_data();
     void selectionsFromTheEndAsQt();
 };
 
-void TestScreenReader::initTestCase()
+void TestLineEditAccessible::initTestCase()
 {
     quietOffscreenPlatform();
 }
 
 // A field's text is one run of attributes from its start to its end, whatever offset is asked:
 // Orca reads the text up to the run's end, and an empty run cut off the last character.
-void TestScreenReader::fieldTextRuns_data()
+void TestLineEditAccessible::fieldTextRuns_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("offset");
@@ -360,7 +221,7 @@ void TestScreenReader::fieldTextRuns_data()
     QTest::newRow("past the end") << "22" << 3 << -1 << -1;
 }
 
-void TestScreenReader::fieldTextRuns()
+void TestLineEditAccessible::fieldTextRuns()
 {
     QFETCH(QString, text);
     QFETCH(int, offset);
@@ -397,7 +258,7 @@ void TestScreenReader::fieldTextRuns()
 // places is the same as Qt gives, with no sum of offsets overflowing where Qt's does: a text span
 // is read as Qt reads it with its ends brought to just outside the text. The attribute runs and
 // the character places are the mend's own (fieldTextRuns, characterPlaces).
-void TestScreenReader::readsAsQt_data()
+void TestLineEditAccessible::readsAsQt_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("cursor");
@@ -416,7 +277,7 @@ void TestScreenReader::readsAsQt_data()
     QTest::newRow("sentences, all selected") << sentences << 0 << 0 << int(sentences.size());
 }
 
-void TestScreenReader::readsAsQt()
+void TestLineEditAccessible::readsAsQt()
 {
     QFETCH(QString, text);
     QFETCH(int, cursor);
@@ -524,7 +385,7 @@ void TestScreenReader::readsAsQt()
 // An edit from a screen reader or voice control, as Qt's own interface makes it on a second
 // field; where Qt's would count a negative start from the end, pad the text out to a start past
 // it, or take a length that overflows, the mend changes nothing and the expected state is given.
-void TestScreenReader::editsAsQt_data()
+void TestLineEditAccessible::editsAsQt_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("selectionStart");
@@ -592,7 +453,7 @@ void TestScreenReader::editsAsQt_data()
         << QString() << 0 << 0 << Edit::SetSelection << 0 << 0 << 1 << QString() << QString();
 }
 
-void TestScreenReader::editsAsQt()
+void TestLineEditAccessible::editsAsQt()
 {
     QFETCH(QString, text);
     QFETCH(int, selectionStart);
@@ -653,7 +514,7 @@ void TestScreenReader::editsAsQt()
 
 // Where Qt's own search for the word or sentence at an offset never ends, and the program with
 // it stops answering, the mend finds no item there.
-void TestScreenReader::itemsWhereQtSearchesForever_data()
+void TestLineEditAccessible::itemsWhereQtSearchesForever_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("cursor");
@@ -671,7 +532,7 @@ void TestScreenReader::itemsWhereQtSearchesForever_data()
     QTest::newRow("the word at a space alone") << " " << 0 << 0 << word;
 }
 
-void TestScreenReader::itemsWhereQtSearchesForever()
+void TestLineEditAccessible::itemsWhereQtSearchesForever()
 {
     QFETCH(QString, text);
     QFETCH(int, cursor);
@@ -691,7 +552,7 @@ void TestScreenReader::itemsWhereQtSearchesForever()
 // draws the character, whatever the frame and the text margins, from the caret before it to the
 // caret after it, and there is none outside the text. Qt's caret rectangle reaches five pixels
 // to the left of the caret (QWidgetLineControl::rectForPos).
-void TestScreenReader::characterPlaces_data()
+void TestLineEditAccessible::characterPlaces_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("frame");
@@ -710,7 +571,7 @@ void TestScreenReader::characterPlaces_data()
     QTest::newRow("kerned letters") << "To AVAWAY" << true << QMargins() << 31;
 }
 
-void TestScreenReader::characterPlaces()
+void TestLineEditAccessible::characterPlaces()
 {
     QFETCH(QString, text);
     QFETCH(bool, frame);
@@ -750,307 +611,11 @@ void TestScreenReader::characterPlaces()
         QCOMPARE(textInterface->characterRect(outside), QRect());
 }
 
-// A field's first focus comes without a caret move: Qt reports the accessible caret move
-// together with cursorPositionChanged, and Orca drops the focus of a field whose caret move came
-// first, so that a user tabbing into it hears only "tab".
-void TestScreenReader::firstFocusBeforeCaret_data()
-{
-    QTest::addColumn<int>("tabs");
-    QTest::newRow("the second field") << 1;
-    QTest::newRow("the third field") << 2;
-    QTest::newRow("the fourth field") << 3;
-}
-
-void TestScreenReader::firstFocusBeforeCaret()
-{
-    QFETCH(int, tabs);
-
-    // A window whose fields have never had the focus.
-    QWidget window;
-    auto *layout = new QVBoxLayout(&window);
-    QList<QLineEdit *> fields;
-    for (int i = 0; i < 4; ++i)
-        layout->addWidget(fields.emplace_back(new QLineEdit));
-    fields.first()->setFocus();
-    window.show();
-    QVERIFY(waitForActive(&window));
-    QLineEdit *target = fields.at(tabs);
-    QSignalSpy caretMoves(target, &QLineEdit::cursorPositionChanged);
-    for (int i = 0; i < tabs; ++i)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-
-    QCOMPARE(QApplication::focusWidget(), target);
-    QCOMPARE(caretMoves.count(), 0);
-    // The caret still moves as the user types.
-    QTest::keyClicks(target, QStringLiteral("22"));
-    QCOMPARE(caretMoves.count(), 2);
-}
-
-// Under a heading, a client area is a panel named and labelled by it, which Orca says on the way
-// into the window; without one it is the plain client area that Qt makes of any widget.
-void TestScreenReader::paneUnderHeading()
-{
-    QWidget window;
-    auto *pane = new WindowPane(&window);
-    auto *heading = new QLabel(QStringLiteral("Enter Information"), pane);
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(pane);
-    QCOMPARE(accessible->role(), QAccessible::Client);
-    QCOMPARE(accessible->text(QAccessible::Name), QString());
-    QVERIFY(accessible->relations(QAccessible::Label).isEmpty());
-
-    pane->setHeading(heading);
-    QCOMPARE(accessible->role(), QAccessible::Grouping);
-    QCOMPARE(accessible->text(QAccessible::Name), heading->text());
-    QStringList labels;
-    for (const auto &[label, relation] : accessible->relations(QAccessible::Label))
-        labels << label->text(QAccessible::Name);
-    QCOMPARE(labels, QStringList({heading->text()}));
-}
-
-// The menu style answers every hint as the application's style does, but one: the arrow keys
-// stop on disabled items too.
-void TestScreenReader::menuStyleHints()
-{
-    QMenu menu;
-    ReachableMenuStyle::install(&menu);
-    QStyle *style = menu.style();
-    QVERIFY(qobject_cast<ReachableMenuStyle *>(style));
-    ReachableMenuStyle::install(&menu);
-    QCOMPARE(menu.style(), style);
-
-    QStyleOptionMenuItem option;
-    option.initFrom(&menu);
-    QCOMPARE(style->styleHint(QStyle::SH_Menu_AllowActiveAndDisabled, &option, &menu), 1);
-    QCOMPARE(
-        QApplication::style()->styleHint(QStyle::SH_Menu_AllowActiveAndDisabled, &option, &menu),
-        0);
-    const QMetaEnum hints = QMetaEnum::fromType<QStyle::StyleHint>();
-    for (int i = 0; i < hints.keyCount(); ++i) {
-        const auto hint = QStyle::StyleHint(hints.value(i));
-        if (hint == QStyle::SH_Menu_AllowActiveAndDisabled || hint == QStyle::SH_CustomBase)
-            continue;
-        QVERIFY2(style->styleHint(hint, &option, &menu)
-                == QApplication::style()->styleHint(hint, &option, &menu),
-            hints.key(i));
-    }
-}
-
-// Down from the first item stops on the disabled one under the mend, and passes over it in Qt's
-// own menu.
-void TestScreenReader::disabledItemsReached_data()
-{
-    QTest::addColumn<bool>("mended");
-    QTest::addColumn<QString>("reached");
-    QTest::newRow("with the style") << true << "Oddball";
-    QTest::newRow("Qt's own") << false << "About";
-}
-
-void TestScreenReader::disabledItemsReached()
-{
-    QFETCH(bool, mended);
-    QFETCH(QString, reached);
-
-    QMenu menu;
-    QAction *first = menu.addAction(QStringLiteral("Slayer"));
-    menu.addAction(QStringLiteral("Oddball"))->setEnabled(false);
-    menu.addAction(QStringLiteral("About"));
-    if (mended)
-        ReachableMenuStyle::install(&menu);
-    menu.popup(QPoint(10, 10));
-    QVERIFY(QTest::qWaitForWindowExposed(&menu));
-    menu.setActiveAction(first);
-    QTest::keyClick(&menu, Qt::Key_Down);
-    QVERIFY(menu.activeAction());
-    QCOMPARE(menu.activeAction()->text(), reached);
-}
-
-// A menu item is drawn as the application's style draws it, text and all; a disabled one under
-// the keyboard, which the style leaves unmarked, gets an outline in the highlight colour and
-// keeps its grey text inside it.
-void TestScreenReader::menuItemsDrawn_data()
-{
-    QTest::addColumn<bool>("enabled");
-    QTest::addColumn<bool>("selected");
-    QTest::newRow("enabled") << true << false;
-    QTest::newRow("enabled, under the keyboard") << true << true;
-    QTest::newRow("disabled") << false << false;
-    QTest::newRow("disabled, under the keyboard") << false << true;
-}
-
-void TestScreenReader::menuItemsDrawn()
-{
-    QFETCH(bool, enabled);
-    QFETCH(bool, selected);
-
-    QMenu menu;
-    ReachableMenuStyle::install(&menu);
-    QStyleOptionMenuItem option;
-    option.initFrom(&menu);
-    option.rect = QRect(0, 0, 160, 24);
-    option.menuItemType = QStyleOptionMenuItem::Normal;
-    option.text = QStringLiteral("King of the Hill");
-    option.state.setFlag(QStyle::State_Enabled, enabled);
-    option.state.setFlag(QStyle::State_Selected, selected);
-    const auto drawn = [&](const QStyle *style, const QStyleOptionMenuItem &item) {
-        QImage picture(option.rect.size(), QImage::Format_ARGB32);
-        picture.fill(Qt::white);
-        QPainter painter(&picture);
-        style->drawControl(QStyle::CE_MenuItem, &item, &painter, &menu);
-        return picture;
-    };
-    const QImage mended = drawn(menu.style(), option);
-    const QImage qts = drawn(QApplication::style(), option);
-    QStyleOptionMenuItem untitled = option;
-    untitled.text.clear();
-    QVERIFY(mended != drawn(menu.style(), untitled));
-
-    if (enabled || !selected) {
-        QCOMPARE(mended, qts);
-        return;
-    }
-    // One pixel in from either side, along the top and the bottom rows.
-    const QRect outline = option.rect.adjusted(1, 0, -1, 0);
-    const QRgb highlight = option.palette.color(QPalette::Active, QPalette::Highlight).rgb();
-    for (const QPoint corner : {outline.topLeft(), outline.topRight(), outline.bottomLeft(),
-             outline.bottomRight(), QPoint(outline.center().x(), outline.top())})
-        QCOMPARE(QColor(mended.pixel(corner)), QColor(highlight));
-    const QRect inside = outline.adjusted(1, 1, -1, -1);
-    QCOMPARE(mended.copy(inside), qts.copy(inside));
-}
-
-// Enter and Return choose the item on their release; every other key acts on its press as in
-// any menu.
-void TestScreenReader::keysOnRelease_data()
-{
-    QTest::addColumn<int>("key");
-    QTest::addColumn<bool>("onRelease");
-    QTest::newRow("Return") << int(Qt::Key_Return) << true;
-    QTest::newRow("Enter") << int(Qt::Key_Enter) << true;
-    QTest::newRow("Down") << int(Qt::Key_Down) << false;
-    QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
-    QTest::newRow("Space") << int(Qt::Key_Space) << false;
-}
-
-void TestScreenReader::keysOnRelease()
-{
-    QFETCH(int, key);
-    QFETCH(bool, onRelease);
-
-    // What the menu does on a key press and on its release, without the trigger and with it.
-    struct Done
-    {
-        int chosenOnPress = -1;
-        bool shownAfterPress = false;
-        QString activeAfterPress;
-        int chosenOnRelease = -1;
-        bool operator==(const Done &) const = default;
-    };
-    const auto pressed = [key](bool mended) {
-        Done done;
-        QMenu menu;
-        QAction *first = menu.addAction(QStringLiteral("Slayer"));
-        menu.addAction(QStringLiteral("About"));
-        if (mended)
-            ReleaseTrigger::install(&menu);
-        menu.popup(QPoint(10, 10));
-        if (!QTest::qWaitForWindowExposed(&menu))
-            return done;
-        menu.setActiveAction(first);
-        QSignalSpy chosen(&menu, &QMenu::triggered);
-        QTest::keyPress(&menu, Qt::Key(key));
-        done.chosenOnPress = int(chosen.count());
-        done.shownAfterPress = menu.isVisible();
-        done.activeAfterPress = menu.activeAction() ? menu.activeAction()->text() : QString();
-        QTest::keyRelease(&menu, Qt::Key(key));
-        done.chosenOnRelease = int(chosen.count());
-        return done;
-    };
-    const Done qts = pressed(false);
-    const Done mended = pressed(true);
-    QVERIFY(qts.chosenOnRelease >= 0 && mended.chosenOnRelease >= 0);
-    if (!onRelease) {
-        QVERIFY(mended == qts);
-        return;
-    }
-    QCOMPARE(qts.chosenOnPress, 1);
-    QCOMPARE(mended.chosenOnPress, 0);
-    QVERIFY(mended.shownAfterPress);
-    QCOMPARE(mended.activeAfterPress, QStringLiteral("Slayer"));
-    QCOMPARE(mended.chosenOnRelease, 1);
-}
-
-// The trigger forgets a held key once it is replayed, once the menu hides, and once another key
-// comes between: a later release alone chooses nothing, and a later press is held again.
-void TestScreenReader::releaseAfterward_data()
-{
-    QTest::addColumn<Afterward>("afterward");
-    QTest::addColumn<int>("chosen");
-    QTest::newRow("a second choice") << Afterward::SecondChoice << 2;
-    QTest::newRow("a release alone") << Afterward::ReleaseAlone << 0;
-    QTest::newRow("a release after the menu hid") << Afterward::MenuHidden << 0;
-    QTest::newRow("a release after another key") << Afterward::OtherKeyBetween << 0;
-}
-
-void TestScreenReader::releaseAfterward()
-{
-    QFETCH(Afterward, afterward);
-    QFETCH(int, chosen);
-
-    QMenu menu;
-    QAction *first = menu.addAction(QStringLiteral("Slayer"));
-    QAction *disabled = menu.addAction(QStringLiteral("Oddball"));
-    disabled->setEnabled(false);
-    ReachableMenuStyle::install(&menu);
-    ReleaseTrigger::install(&menu);
-    QSignalSpy choices(&menu, &QMenu::triggered);
-    const auto open = [&](QAction *active) {
-        menu.popup(QPoint(10, 10));
-        const bool shown = QTest::qWaitForWindowExposed(&menu);
-        menu.setActiveAction(active);
-        return shown;
-    };
-
-    switch (afterward) {
-    case Afterward::SecondChoice:
-        for (int i = 0; i < 2; ++i) {
-            QVERIFY(open(first));
-            QTest::keyPress(&menu, Qt::Key_Return);
-            QCOMPARE(choices.count(), i);
-            QTest::keyRelease(&menu, Qt::Key_Return);
-        }
-        break;
-    case Afterward::ReleaseAlone:
-        // Return on a disabled item leaves the menu open; the mouse then moves to another.
-        QVERIFY(open(disabled));
-        QTest::keyClick(&menu, Qt::Key_Return);
-        QVERIFY(menu.isVisible());
-        menu.setActiveAction(first);
-        QTest::keyRelease(&menu, Qt::Key_Return);
-        break;
-    case Afterward::MenuHidden:
-        QVERIFY(open(first));
-        QTest::keyPress(&menu, Qt::Key_Return);
-        menu.hide();
-        QVERIFY(open(first));
-        QTest::keyRelease(&menu, Qt::Key_Return);
-        break;
-    case Afterward::OtherKeyBetween:
-        QVERIFY(open(first));
-        QTest::keyPress(&menu, Qt::Key_Return);
-        QTest::keyClick(&menu, Qt::Key_Up);
-        menu.setActiveAction(first);
-        QTest::keyRelease(&menu, Qt::Key_Return);
-        break;
-    }
-    QCOMPARE(choices.count(), chosen);
-    menu.hide();
-}
-
 // A screen reader asks where each character of a range stands, one offset at a time (Qt's AT-SPI
 // bridge, GetRangeExtents): for a full field, all 32767 of them answer together in well under a
 // second, where measuring the text up to each offset took 43 s. So do texts whose characters
 // are not one glyph each, or run right to left.
-void TestScreenReader::fullFieldExtents_data()
+void TestLineEditAccessible::fullFieldExtents_data()
 {
     QTest::addColumn<QString>("repeated");
     QTest::newRow("digits") << "7";
@@ -1058,7 +623,7 @@ void TestScreenReader::fullFieldExtents_data()
     QTest::newRow("right to left") << "\u05D0\u05D1";
 }
 
-void TestScreenReader::fullFieldExtents()
+void TestLineEditAccessible::fullFieldExtents()
 {
     QFETCH(QString, repeated);
 
@@ -1093,7 +658,7 @@ void TestScreenReader::fullFieldExtents()
 // An insertion longer than the field takes, as Qt's bridge pads one out to the length a client
 // names: the field keeps what QLineEdit keeps of the whole edit, the start of the insertion
 // and nothing after it, and none of the rest is copied on the way.
-void TestScreenReader::hugeInsertion_data()
+void TestLineEditAccessible::hugeInsertion_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("maxLength");
@@ -1109,7 +674,7 @@ void TestScreenReader::hugeInsertion_data()
     QTest::newRow("into a full field") << "214748" << 6 << 3 << 3 << "214888";
 }
 
-void TestScreenReader::hugeInsertion()
+void TestLineEditAccessible::hugeInsertion()
 {
     QFETCH(QString, text);
     QFETCH(int, maxLength);
@@ -1134,111 +699,9 @@ void TestScreenReader::hugeInsertion()
     QVERIFY2(peak - before < 64 * 1024, qPrintable(QString::number(peak - before)));
 }
 
-// A menu item answers a screen reader all that Qt's own answers, shut or open, under the
-// keyboard or not; only what its press does and when differs (menuItemPressAnswersFirst).
-void TestScreenReader::menuItemsReadAsQt_data()
-{
-    QTest::addColumn<QString>("active");
-    QTest::newRow("menu shut") << "";
-    QTest::newRow("menu open, on an item") << "&Slayer";
-    QTest::newRow("menu open, on a disabled item") << "Oddball";
-    QTest::newRow("menu open, on the submenu") << "&More";
-}
-
-void TestScreenReader::menuItemsReadAsQt()
-{
-    QFETCH(QString, active);
-
-    const auto described = [&active](bool mended) {
-        MenuFixture fixture(mended);
-        QStringList answers;
-        if (!QTest::qWaitForWindowExposed(fixture.window()))
-            return answers;
-        if (!active.isEmpty()) {
-            fixture.menu()->popup(QPoint(60, 80));
-            if (!QTest::qWaitForWindowExposed(fixture.menu()))
-                return answers;
-            fixture.menu()->setActiveAction(
-                fixture.menu()->findChild<QAction *>(active, Qt::FindDirectChildrenOnly));
-        }
-        for (QAccessibleInterface *item : fixture.items()) {
-            QAccessibleInterface *asked = QAccessible::queryAccessibleInterface(item->object());
-            answers
-                << QStringLiteral("mended %1").arg(bool(dynamic_cast<MenuItemAccessible *>(asked)))
-                << describedItem(item);
-        }
-        fixture.menu()->hide();
-        return answers;
-    };
-    const QStringList mended = described(true);
-    QStringList qts = described(false);
-    QCOMPARE(mended.size(), qts.size());
-    QVERIFY(!mended.isEmpty());
-    QVERIFY(mended.contains(QStringLiteral("mended 1")));
-    QVERIFY(!qts.contains(QStringLiteral("mended 1")));
-    qts.replaceInStrings(QStringLiteral("mended 0"), QStringLiteral("mended 1"));
-    for (qsizetype i = 0; i < mended.size(); ++i)
-        QCOMPARE(mended.at(i), qts.at(i));
-}
-
-// A screen reader's press of a menu item answers before the item acts, as a button's press
-// does: the message the item opens comes after the call has returned, and stays open until
-// the user closes it. A disabled item, or one disabled before its turn comes, does nothing.
-void TestScreenReader::menuItemPressAnswersFirst_data()
-{
-    QTest::addColumn<bool>("enabled");
-    QTest::addColumn<bool>("disabledAfterPress");
-    QTest::addColumn<int>("messages");
-    QTest::newRow("an item") << true << false << 1;
-    QTest::newRow("a disabled item") << false << false << 0;
-    QTest::newRow("an item disabled before its turn") << true << true << 0;
-}
-
-void TestScreenReader::menuItemPressAnswersFirst()
-{
-    QFETCH(bool, enabled);
-    QFETCH(bool, disabledAfterPress);
-    QFETCH(int, messages);
-
-    QWidget window;
-    auto *bar = new QMenuBar(&window);
-    QMenu *help = bar->addMenu(QStringLiteral("Help"));
-    QAction *item = help->addAction(QStringLiteral("Running Program"));
-    item->setEnabled(enabled);
-    bool returned = false;
-    QStringList seen;
-    QObject::connect(item, &QAction::triggered, &window, [&] {
-        answerNextMessageBox([&](QMessageBox *box) {
-            seen << QStringLiteral("%1, %2").arg(box->text(), returned ? "after" : "before");
-        });
-        showMessage(QStringLiteral("Press Slayer."), QStringLiteral("Running"), &window);
-        seen << QStringLiteral("closed");
-    });
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-
-    QAccessibleInterface *menuInterface = QAccessible::queryAccessibleInterface(help);
-    QAccessibleInterface *itemInterface = menuInterface->child(0);
-    QCOMPARE(itemInterface->object(), item);
-    QCOMPARE(itemInterface->actionInterface()->actionNames(),
-        QStringList({QAccessibleActionInterface::pressAction()}));
-    itemInterface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    returned = true;
-    if (disabledAfterPress)
-        item->setEnabled(false);
-    QCOMPARE(seen, QStringList());
-    if (messages == 0) {
-        QTest::qWait(50);
-        QCOMPARE(seen, QStringList());
-        return;
-    }
-    QTRY_COMPARE(seen, QStringList({"Press Slayer., after", "closed"}));
-    QVERIFY(!QApplication::activeModalWidget());
-}
-
 // A field offers a screen reader every interface that Qt's own does, those that Qt gives any
 // widget included: its actions are Qt's, and the focus action gives it the keyboard.
-void TestScreenReader::fieldInterfacesAsQt()
+void TestLineEditAccessible::fieldInterfacesAsQt()
 {
     FieldPair pair;
     QVERIFY(pair.isReady());
@@ -1265,7 +728,7 @@ void TestScreenReader::fieldInterfacesAsQt()
 // A text that a client sets through the interface is taken as Qt's own interface takes it: the
 // value is typed into the field, and a name, description or help changes nothing, neither those
 // texts nor what the field holds.
-void TestScreenReader::fieldTextsSetAsQt_data()
+void TestLineEditAccessible::fieldTextsSetAsQt_data()
 {
     QTest::addColumn<QAccessible::Text>("kind");
     QTest::addColumn<QString>("given");
@@ -1275,7 +738,7 @@ void TestScreenReader::fieldTextsSetAsQt_data()
     QTest::newRow("value") << QAccessible::Value << "25";
 }
 
-void TestScreenReader::fieldTextsSetAsQt()
+void TestLineEditAccessible::fieldTextsSetAsQt()
 {
     QFETCH(QAccessible::Text, kind);
     QFETCH(QString, given);
@@ -1295,46 +758,10 @@ void TestScreenReader::fieldTextsSetAsQt()
     QCOMPARE(pair.mended()->text(), kind == QAccessible::Value ? given : QStringLiteral("2147"));
 }
 
-// A widget that the screen-reader mends do not cover is left to Qt: the factory has no interface
-// for it, and a screen reader gets Qt's own.
-void TestScreenReader::otherWidgetsLeftToQt_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QAccessible::Role>("role");
-    QTest::newRow("button") << "QPushButton" << QAccessible::Button;
-    QTest::newRow("label") << "QLabel" << QAccessible::StaticText;
-    QTest::newRow("plain widget") << "QWidget" << QAccessible::Client;
-    QTest::newRow("main window") << "QMainWindow" << QAccessible::Window;
-}
-
-void TestScreenReader::otherWidgetsLeftToQt()
-{
-    QFETCH(QString, kind);
-    QFETCH(QAccessible::Role, role);
-
-    std::unique_ptr<QWidget> widget;
-    if (kind == u"QPushButton")
-        widget = std::make_unique<QPushButton>(QStringLiteral("Rank Me"));
-    else if (kind == u"QLabel")
-        widget = std::make_unique<QLabel>(QStringLiteral("Kills"));
-    else if (kind == u"QMainWindow")
-        widget = std::make_unique<QMainWindow>();
-    else
-        widget = std::make_unique<QWidget>();
-    QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), kind);
-    for (const QMetaObject *meta = widget->metaObject(); meta; meta = meta->superClass()) {
-        QVERIFY2(!screenReaderInterface(QString::fromLatin1(meta->className()), widget.get()),
-            meta->className());
-    }
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget.get());
-    QVERIFY(accessible);
-    QCOMPARE(accessible->role(), role);
-}
-
 // A selection that a client starts at the text's end is made as Qt's own makes it: an empty one
 // there puts the caret at the end and clears what was selected, and one that ends before it
 // selects backwards.
-void TestScreenReader::selectionsFromTheEndAsQt_data()
+void TestLineEditAccessible::selectionsFromTheEndAsQt_data()
 {
     QTest::addColumn<int>("selectionStart");
     QTest::addColumn<int>("selectionLength");
@@ -1345,7 +772,7 @@ void TestScreenReader::selectionsFromTheEndAsQt_data()
     QTest::newRow("backwards to before the start") << 0 << 0 << -5;
 }
 
-void TestScreenReader::selectionsFromTheEndAsQt()
+void TestLineEditAccessible::selectionsFromTheEndAsQt()
 {
     QFETCH(int, selectionStart);
     QFETCH(int, selectionLength);
@@ -1361,5 +788,5 @@ void TestScreenReader::selectionsFromTheEndAsQt()
     QVERIFY(editingState(pair.mended()) != before);
 }
 
-KESTRINE_TEST_MAIN(TestScreenReader)
-#include "tst_screenreader.moc"
+KESTRINE_TEST_MAIN(TestLineEditAccessible)
+#include "tst_lineeditaccessible.moc"

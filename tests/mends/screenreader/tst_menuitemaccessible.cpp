@@ -1,0 +1,250 @@
+#include "accessiblefactory.h"
+#include "menuitemaccessible.h"
+#include "windowtesting.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QWidget>
+#include <QWindow>
+
+#include <cstring>
+
+namespace {
+
+// One window with a menu bar and a menu of every kind of item a program has: plain, with a
+// mnemonic, disabled, with a shortcut, checked, a separator, a submenu, and texts with a plain
+// "&". Built twice, once with the program's interfaces and once with Qt's own (asked for while
+// the program's factory is out: Qt keeps the first interface it makes for an object), and placed
+// alike.
+class MenuFixture
+{
+public:
+    explicit MenuFixture(bool mended)
+    {
+        m_window.setObjectName(QStringLiteral("window"));
+        m_window.setGeometry(40, 40, 300, 200);
+        auto *bar = new QMenuBar(&m_window);
+        bar->setObjectName(QStringLiteral("bar"));
+        m_menu = bar->addMenu(QStringLiteral("&File"));
+        m_menu->setObjectName(QStringLiteral("file"));
+        m_menu->addAction(QStringLiteral("&Slayer"));
+        m_menu->addAction(QStringLiteral("Oddball"))->setEnabled(false);
+        m_menu->addAction(QStringLiteral("Fish && Chips"))->setShortcut(QKeySequence::Save);
+        QAction *checked = m_menu->addAction(QStringLiteral("Sound &&&On"));
+        checked->setCheckable(true);
+        checked->setChecked(true);
+        m_menu->addSeparator();
+        QMenu *more = m_menu->addMenu(QStringLiteral("&More"));
+        more->setObjectName(QStringLiteral("more"));
+        more->addAction(QStringLiteral("Race&"));
+        m_menu->addAction(QStringLiteral("E&xit"));
+        bar->addAction(QStringLiteral("&Help"));
+        bar->setGeometry(0, 0, 300, 24);
+        for (QAction *action : m_menu->actions())
+            action->setObjectName(action->text());
+
+        if (!mended)
+            QAccessible::removeFactory(screenReaderInterface);
+        // Every item's interface is made now, and kept for the fixture's life.
+        QAccessibleInterface *barInterface = QAccessible::queryAccessibleInterface(bar);
+        for (int i = 0; i < barInterface->childCount(); ++i)
+            m_items << barInterface->child(i);
+        for (QMenu *menu : {m_menu, more}) {
+            QAccessibleInterface *menuInterface = QAccessible::queryAccessibleInterface(menu);
+            for (int i = 0; i < menuInterface->childCount(); ++i)
+                m_items << menuInterface->child(i);
+        }
+        if (!mended)
+            QAccessible::installFactory(screenReaderInterface);
+        m_window.show();
+    }
+
+    QWidget *window() { return &m_window; }
+    QMenu *menu() const { return m_menu; }
+    const QList<QAccessibleInterface *> &items() const { return m_items; }
+
+private:
+    QWidget m_window;
+    QMenu *m_menu;
+    QList<QAccessibleInterface *> m_items;
+};
+
+QString objectName(const QAccessibleInterface *accessible)
+{
+    if (!accessible)
+        return QStringLiteral("none");
+    return accessible->object() ? accessible->object()->objectName() : QStringLiteral("no object");
+}
+
+// All that a screen reader can ask of a menu item but its action, as text.
+QStringList describedItem(QAccessibleInterface *item)
+{
+    QAccessible::State state = item->state();
+    quint64 stateBits = 0;
+    static_assert(sizeof(state) == sizeof(stateBits));
+    std::memcpy(&stateBits, &state, sizeof(stateBits));
+    QStringList described = {
+        objectName(item),
+        QStringLiteral("valid %1").arg(item->isValid()),
+        QStringLiteral("role %1").arg(item->role()),
+        QStringLiteral("state %1").arg(stateBits, 0, 16),
+        QStringLiteral("rect %1,%2 %3x%4")
+            .arg(item->rect().x())
+            .arg(item->rect().y())
+            .arg(item->rect().width())
+            .arg(item->rect().height()),
+        QStringLiteral("window %1").arg(item->window() ? item->window()->objectName() : "none"),
+        QStringLiteral("parent %1, at %2")
+            .arg(objectName(item->parent()))
+            .arg(item->parent() ? item->parent()->indexOfChild(item) : -9),
+        QStringLiteral("children %1: %2").arg(item->childCount()).arg(objectName(item->child(0))),
+        QStringLiteral("child at its centre %1")
+            .arg(objectName(item->childAt(item->rect().center().x(), item->rect().center().y()))),
+    };
+    for (QAccessible::Text text : {QAccessible::Name, QAccessible::Description, QAccessible::Value,
+             QAccessible::Help, QAccessible::Accelerator})
+        described << QStringLiteral("text %1 \"%2\"").arg(text).arg(item->text(text));
+    QAccessibleActionInterface *actions = item->actionInterface();
+    described << QStringLiteral("actions %1").arg(actions ? "yes" : "none");
+    for (const QString &action : actions ? actions->actionNames() : QStringList()) {
+        described << QStringLiteral("action %1 [%2] \"%3\"")
+                         .arg(action, actions->keyBindingsForAction(action).join(u','),
+                             actions->localizedActionName(action));
+    }
+    for (QAccessible::InterfaceType type :
+        {QAccessible::TextInterface, QAccessible::EditableTextInterface,
+            QAccessible::ValueInterface, QAccessible::TableInterface})
+        described
+            << QStringLiteral("interface %1 %2").arg(type).arg(bool(item->interface_cast(type)));
+    return described;
+}
+
+} // namespace
+
+// An item of a menu or of the menu bar as the program gives it to a screen reader
+// (MenuItemAccessible), beside Qt's own interface, in the application that sets it up as the
+// program does.
+class TestMenuItemAccessible : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void menuItemsReadAsQt_data();
+    void menuItemsReadAsQt();
+    void menuItemPressAnswersFirst_data();
+    void menuItemPressAnswersFirst();
+};
+
+void TestMenuItemAccessible::initTestCase()
+{
+    quietOffscreenPlatform();
+}
+
+// A menu item answers a screen reader all that Qt's own answers, shut or open, under the
+// keyboard or not; only what its press does and when differs (menuItemPressAnswersFirst).
+void TestMenuItemAccessible::menuItemsReadAsQt_data()
+{
+    QTest::addColumn<QString>("active");
+    QTest::newRow("menu shut") << "";
+    QTest::newRow("menu open, on an item") << "&Slayer";
+    QTest::newRow("menu open, on a disabled item") << "Oddball";
+    QTest::newRow("menu open, on the submenu") << "&More";
+}
+
+void TestMenuItemAccessible::menuItemsReadAsQt()
+{
+    QFETCH(QString, active);
+
+    const auto described = [&active](bool mended) {
+        MenuFixture fixture(mended);
+        QStringList answers;
+        if (!QTest::qWaitForWindowExposed(fixture.window()))
+            return answers;
+        if (!active.isEmpty()) {
+            fixture.menu()->popup(QPoint(60, 80));
+            if (!QTest::qWaitForWindowExposed(fixture.menu()))
+                return answers;
+            fixture.menu()->setActiveAction(
+                fixture.menu()->findChild<QAction *>(active, Qt::FindDirectChildrenOnly));
+        }
+        for (QAccessibleInterface *item : fixture.items()) {
+            QAccessibleInterface *asked = QAccessible::queryAccessibleInterface(item->object());
+            answers
+                << QStringLiteral("mended %1").arg(bool(dynamic_cast<MenuItemAccessible *>(asked)))
+                << describedItem(item);
+        }
+        fixture.menu()->hide();
+        return answers;
+    };
+    const QStringList mended = described(true);
+    QStringList qts = described(false);
+    QCOMPARE(mended.size(), qts.size());
+    QVERIFY(!mended.isEmpty());
+    QVERIFY(mended.contains(QStringLiteral("mended 1")));
+    QVERIFY(!qts.contains(QStringLiteral("mended 1")));
+    qts.replaceInStrings(QStringLiteral("mended 0"), QStringLiteral("mended 1"));
+    for (qsizetype i = 0; i < mended.size(); ++i)
+        QCOMPARE(mended.at(i), qts.at(i));
+}
+
+// A screen reader's press of a menu item answers before the item acts, as a button's press
+// does: the message the item opens comes after the call has returned, and stays open until
+// the user closes it. A disabled item, or one disabled before its turn comes, does nothing.
+void TestMenuItemAccessible::menuItemPressAnswersFirst_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("disabledAfterPress");
+    QTest::addColumn<int>("messages");
+    QTest::newRow("an item") << true << false << 1;
+    QTest::newRow("a disabled item") << false << false << 0;
+    QTest::newRow("an item disabled before its turn") << true << true << 0;
+}
+
+void TestMenuItemAccessible::menuItemPressAnswersFirst()
+{
+    QFETCH(bool, enabled);
+    QFETCH(bool, disabledAfterPress);
+    QFETCH(int, messages);
+
+    QWidget window;
+    auto *bar = new QMenuBar(&window);
+    QMenu *help = bar->addMenu(QStringLiteral("Help"));
+    QAction *item = help->addAction(QStringLiteral("Running Program"));
+    item->setEnabled(enabled);
+    bool returned = false;
+    QStringList seen;
+    QObject::connect(item, &QAction::triggered, &window, [&] {
+        answerNextMessageBox([&](QMessageBox *box) {
+            seen << QStringLiteral("%1, %2").arg(box->text(), returned ? "after" : "before");
+        });
+        showMessage(QStringLiteral("Press Slayer."), QStringLiteral("Running"), &window);
+        seen << QStringLiteral("closed");
+    });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QAccessibleInterface *menuInterface = QAccessible::queryAccessibleInterface(help);
+    QAccessibleInterface *itemInterface = menuInterface->child(0);
+    QCOMPARE(itemInterface->object(), item);
+    QCOMPARE(itemInterface->actionInterface()->actionNames(),
+        QStringList({QAccessibleActionInterface::pressAction()}));
+    itemInterface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    returned = true;
+    if (disabledAfterPress)
+        item->setEnabled(false);
+    QCOMPARE(seen, QStringList());
+    if (messages == 0) {
+        QTest::qWait(50);
+        QCOMPARE(seen, QStringList());
+        return;
+    }
+    QTRY_COMPARE(seen, QStringList({"Press Slayer., after", "closed"}));
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+KESTRINE_TEST_MAIN(TestMenuItemAccessible)
+#include "tst_menuitemaccessible.moc"

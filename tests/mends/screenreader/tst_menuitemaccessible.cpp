@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QColor>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -26,9 +27,9 @@ public:
     {
         m_window.setObjectName(QStringLiteral("window"));
         m_window.setGeometry(40, 40, 300, 200);
-        auto *bar = new QMenuBar(&m_window);
-        bar->setObjectName(QStringLiteral("bar"));
-        m_menu = bar->addMenu(QStringLiteral("&File"));
+        m_bar = new QMenuBar(&m_window);
+        m_bar->setObjectName(QStringLiteral("bar"));
+        m_menu = m_bar->addMenu(QStringLiteral("&File"));
         m_menu->setObjectName(QStringLiteral("file"));
         m_menu->addAction(QStringLiteral("&Slayer"));
         m_menu->addAction(QStringLiteral("Oddball"))->setEnabled(false);
@@ -41,15 +42,15 @@ public:
         more->setObjectName(QStringLiteral("more"));
         more->addAction(QStringLiteral("Race&"));
         m_menu->addAction(QStringLiteral("E&xit"));
-        bar->addAction(QStringLiteral("&Help"));
-        bar->setGeometry(0, 0, 300, 24);
+        m_bar->addAction(QStringLiteral("&Help"));
+        m_bar->setGeometry(0, 0, 300, 24);
         for (QAction *action : m_menu->actions())
             action->setObjectName(action->text());
 
         if (!mended)
             QAccessible::removeFactory(screenReaderInterface);
         // Every item's interface is made now, and kept for the fixture's life.
-        QAccessibleInterface *barInterface = QAccessible::queryAccessibleInterface(bar);
+        QAccessibleInterface *barInterface = QAccessible::queryAccessibleInterface(m_bar);
         for (int i = 0; i < barInterface->childCount(); ++i)
             m_items << barInterface->child(i);
         for (QMenu *menu : {m_menu, more}) {
@@ -64,10 +65,22 @@ public:
 
     QWidget *window() { return &m_window; }
     QMenu *menu() const { return m_menu; }
+    // An item of the menu bar or of the File menu by its text; a submenu's item is not its child.
+    QAction *action(const QString &text) const
+    {
+        for (QWidget *owner : {static_cast<QWidget *>(m_bar), static_cast<QWidget *>(m_menu)}) {
+            for (QAction *action : owner->actions()) {
+                if (action->text() == text)
+                    return action;
+            }
+        }
+        return nullptr;
+    }
     const QList<QAccessibleInterface *> &items() const { return m_items; }
 
 private:
     QWidget m_window;
+    QMenuBar *m_bar;
     QMenu *m_menu;
     QList<QAccessibleInterface *> m_items;
 };
@@ -103,16 +116,23 @@ QStringList describedItem(QAccessibleInterface *item)
         QStringLiteral("children %1: %2").arg(item->childCount()).arg(objectName(item->child(0))),
         QStringLiteral("child at its centre %1")
             .arg(objectName(item->childAt(item->rect().center().x(), item->rect().center().y()))),
+        QStringLiteral("focus child %1").arg(objectName(item->focusChild())),
+        QStringLiteral("colours %1 on %2")
+            .arg(item->foregroundColor().name(QColor::HexArgb),
+                item->backgroundColor().name(QColor::HexArgb)),
     };
+    for (const auto &[related, relation] : item->relations())
+        described << QStringLiteral("related %1 %2").arg(objectName(related)).arg(relation.toInt());
     for (QAccessible::Text text : {QAccessible::Name, QAccessible::Description, QAccessible::Value,
              QAccessible::Help, QAccessible::Accelerator})
         described << QStringLiteral("text %1 \"%2\"").arg(text).arg(item->text(text));
     QAccessibleActionInterface *actions = item->actionInterface();
     described << QStringLiteral("actions %1").arg(actions ? "yes" : "none");
     for (const QString &action : actions ? actions->actionNames() : QStringList()) {
-        described << QStringLiteral("action %1 [%2] \"%3\"")
+        described << QStringLiteral("action %1 [%2] \"%3\" \"%4\"")
                          .arg(action, actions->keyBindingsForAction(action).join(u','),
-                             actions->localizedActionName(action));
+                             actions->localizedActionName(action),
+                             actions->localizedActionDescription(action));
     }
     for (QAccessible::InterfaceType type :
         {QAccessible::TextInterface, QAccessible::EditableTextInterface,
@@ -137,6 +157,8 @@ private slots:
     void menuItemsReadAsQt();
     void menuItemPressAnswersFirst_data();
     void menuItemPressAnswersFirst();
+    void menusShownAsQt_data();
+    void menusShownAsQt();
 };
 
 void TestMenuItemAccessible::initTestCase()
@@ -168,8 +190,10 @@ void TestMenuItemAccessible::menuItemsReadAsQt()
             fixture.menu()->popup(QPoint(60, 80));
             if (!QTest::qWaitForWindowExposed(fixture.menu()))
                 return answers;
-            fixture.menu()->setActiveAction(
-                fixture.menu()->findChild<QAction *>(active, Qt::FindDirectChildrenOnly));
+            QAction *onItem = fixture.action(active);
+            if (!onItem)
+                return answers;
+            fixture.menu()->setActiveAction(onItem);
         }
         for (QAccessibleInterface *item : fixture.items()) {
             QAccessibleInterface *asked = QAccessible::queryAccessibleInterface(item->object());
@@ -244,6 +268,57 @@ void TestMenuItemAccessible::menuItemPressAnswersFirst()
     }
     QTRY_COMPARE(seen, QStringList({"Press Slayer., after", "closed"}));
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+// A screen reader's "show menu" on an item that holds a menu does what Qt's own does: the menu
+// opens under it, and a second one closes it again.
+void TestMenuItemAccessible::menusShownAsQt_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("File, on the menu bar") << "&File" << QStringList({"file", ""});
+    QTest::newRow("More, in the open File menu") << "&More" << QStringList({"file,more", "file"});
+}
+
+void TestMenuItemAccessible::menusShownAsQt()
+{
+    QFETCH(QString, item);
+    QFETCH(QStringList, shown);
+
+    const auto shownMenus = [&item](bool mended) {
+        MenuFixture fixture(mended);
+        QStringList seen;
+        QAction *action = fixture.action(item);
+        QAccessibleInterface *accessible = nullptr;
+        for (QAccessibleInterface *candidate : fixture.items()) {
+            if (action && candidate->object() == action)
+                accessible = candidate;
+        }
+        if (!accessible || !accessible->actionInterface()
+            || !QTest::qWaitForWindowExposed(fixture.window()))
+            return seen;
+        if (fixture.menu() != action->menu()) {
+            fixture.menu()->popup(QPoint(60, 80));
+            if (!QTest::qWaitForWindowExposed(fixture.menu()))
+                return seen;
+        }
+        const auto visibleMenus = [&fixture] {
+            QStringList names;
+            for (const QMenu *menu : fixture.window()->findChildren<QMenu *>()) {
+                if (menu->isVisible())
+                    names << menu->objectName();
+            }
+            return names.join(u',');
+        };
+        for (int i = 0; i < 2; ++i) {
+            accessible->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+            seen << visibleMenus();
+        }
+        fixture.menu()->hide();
+        return seen;
+    };
+    QCOMPARE(shownMenus(false), shown);
+    QCOMPARE(shownMenus(true), shown);
 }
 
 KESTRINE_TEST_MAIN(TestMenuItemAccessible)

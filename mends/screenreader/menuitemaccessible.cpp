@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QMetaObject>
 #include <QRect>
+#include <QScopedValueRollback>
 #include <QWidget>
 
 namespace {
@@ -19,8 +20,8 @@ MenuItemAccessible *MenuItemAccessible::create(QAction *action)
 {
     if (action == leftToQt)
         return nullptr;
-    // Qt names the item by the widget that asks for it; an action of this program's stands in
-    // one menu or one menu bar.
+    // Qt names the item by the menu that asks for it; an action of this program's stands in one
+    // menu or one menu bar, whatever other widgets hold it for its shortcut.
     for (QObject *shownBy : action->associatedObjects()) {
         if (!qobject_cast<QMenu *>(shownBy) && !qobject_cast<QMenuBar *>(shownBy))
             continue;
@@ -32,9 +33,8 @@ MenuItemAccessible *MenuItemAccessible::create(QAction *action)
         // Qt asks the factories again for the item, and makes its own when this one declines.
         // A Qt built with its assertions on stops at the second interface of one object
         // (QAccessibleCache::insert); Debian's Qt is not.
-        leftToQt = action;
+        const QScopedValueRollback asking(leftToQt, action);
         QAccessibleInterface *qts = ownerInterface->child(int(index));
-        leftToQt = nullptr;
         if (!qts || qts->object() != action || !qts->actionInterface())
             return nullptr;
         return new MenuItemAccessible(action, qts);
@@ -167,14 +167,9 @@ void MenuItemAccessible::doAction(const QString &actionName)
     }
     if (!m_action || !m_action->isEnabled())
         return;
-    // After the caller has had its answer, as a button's press is.
-    QMetaObject::invokeMethod(
-        m_action,
-        [action = m_action] {
-            if (action && action->isEnabled())
-                action->trigger();
-        },
-        Qt::QueuedConnection);
+    // After the caller has had its answer, as a button's press is; an item disabled meanwhile
+    // ignores it.
+    QMetaObject::invokeMethod(m_action, &QAction::trigger, Qt::QueuedConnection);
 }
 
 QStringList MenuItemAccessible::keyBindingsForAction(const QString &actionName) const

@@ -5,9 +5,11 @@
 #include <QAccessible>
 #include <QAction>
 #include <QColor>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QWidget>
 #include <QWindow>
 
@@ -64,6 +66,7 @@ public:
     }
 
     QWidget *window() { return &m_window; }
+    QMenuBar *bar() const { return m_bar; }
     QMenu *menu() const { return m_menu; }
     // An item of the menu bar or of the File menu by its text; a submenu's item is not its child.
     QAction *action(const QString &text) const
@@ -113,7 +116,10 @@ QStringList describedItem(QAccessibleInterface *item)
         QStringLiteral("parent %1, at %2")
             .arg(objectName(item->parent()))
             .arg(item->parent() ? item->parent()->indexOfChild(item) : -9),
-        QStringLiteral("children %1: %2").arg(item->childCount()).arg(objectName(item->child(0))),
+        QStringLiteral("children %1: %2, at %3")
+            .arg(item->childCount())
+            .arg(objectName(item->child(0)))
+            .arg(item->child(0) ? item->indexOfChild(item->child(0)) : -9),
         QStringLiteral("child at its centre %1")
             .arg(objectName(item->childAt(item->rect().center().x(), item->rect().center().y()))),
         QStringLiteral("focus child %1").arg(objectName(item->focusChild())),
@@ -121,6 +127,11 @@ QStringList describedItem(QAccessibleInterface *item)
             .arg(item->foregroundColor().name(QColor::HexArgb),
                 item->backgroundColor().name(QColor::HexArgb)),
     };
+    if (QAccessibleInterface *child = item->child(0)) {
+        const QPoint centre = child->rect().center();
+        described << QStringLiteral("child at its child's centre %1")
+                         .arg(objectName(item->childAt(centre.x(), centre.y())));
+    }
     for (const auto &[related, relation] : item->relations())
         described << QStringLiteral("related %1 %2").arg(objectName(related)).arg(relation.toInt());
     for (QAccessible::Text text : {QAccessible::Name, QAccessible::Description, QAccessible::Value,
@@ -159,6 +170,8 @@ private slots:
     void menuItemPressAnswersFirst();
     void menusShownAsQt_data();
     void menusShownAsQt();
+    void itemsOutsideMenusLeftToQt_data();
+    void itemsOutsideMenusLeftToQt();
 };
 
 void TestMenuItemAccessible::initTestCase()
@@ -221,23 +234,31 @@ void TestMenuItemAccessible::menuItemsReadAsQt()
 void TestMenuItemAccessible::menuItemPressAnswersFirst_data()
 {
     QTest::addColumn<bool>("enabled");
-    QTest::addColumn<bool>("disabledAfterPress");
+    QTest::addColumn<bool>("enabledAtItsTurn");
+    QTest::addColumn<bool>("alsoOnTheWindow");
     QTest::addColumn<int>("messages");
-    QTest::newRow("an item") << true << false << 1;
-    QTest::newRow("a disabled item") << false << false << 0;
-    QTest::newRow("an item disabled before its turn") << true << true << 0;
+    QTest::newRow("an item") << true << true << false << 1;
+    QTest::newRow("a disabled item") << false << false << false << 0;
+    QTest::newRow("an item disabled before its turn") << true << false << false << 0;
+    QTest::newRow("a disabled item enabled before its turn") << false << true << false << 0;
+    // Added to the window first, for its shortcut, as a program does.
+    QTest::newRow("an item the window holds too") << true << true << true << 1;
 }
 
 void TestMenuItemAccessible::menuItemPressAnswersFirst()
 {
     QFETCH(bool, enabled);
-    QFETCH(bool, disabledAfterPress);
+    QFETCH(bool, enabledAtItsTurn);
+    QFETCH(bool, alsoOnTheWindow);
     QFETCH(int, messages);
 
     QWidget window;
     auto *bar = new QMenuBar(&window);
     QMenu *help = bar->addMenu(QStringLiteral("Help"));
-    QAction *item = help->addAction(QStringLiteral("Running Program"));
+    auto *item = new QAction(QStringLiteral("Running Program"), &window);
+    if (alsoOnTheWindow)
+        window.addAction(item);
+    help->addAction(item);
     item->setEnabled(enabled);
     bool returned = false;
     QStringList seen;
@@ -258,8 +279,7 @@ void TestMenuItemAccessible::menuItemPressAnswersFirst()
         QStringList({QAccessibleActionInterface::pressAction()}));
     itemInterface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     returned = true;
-    if (disabledAfterPress)
-        item->setEnabled(false);
+    item->setEnabled(enabledAtItsTurn);
     QCOMPARE(seen, QStringList());
     if (messages == 0) {
         QTest::qWait(50);
@@ -271,13 +291,14 @@ void TestMenuItemAccessible::menuItemPressAnswersFirst()
 }
 
 // A screen reader's "show menu" on an item that holds a menu does what Qt's own does: the menu
-// opens under it, and a second one closes it again.
+// opens under it, a second one closes it again, and no item is chosen.
 void TestMenuItemAccessible::menusShownAsQt_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QStringList>("shown");
-    QTest::newRow("File, on the menu bar") << "&File" << QStringList({"file", ""});
-    QTest::newRow("More, in the open File menu") << "&More" << QStringList({"file,more", "file"});
+    QTest::newRow("File, on the menu bar") << "&File" << QStringList({"file", "", "chosen 0"});
+    QTest::newRow("More, in the open File menu")
+        << "&More" << QStringList({"file,more", "file", "chosen 0"});
 }
 
 void TestMenuItemAccessible::menusShownAsQt()
@@ -310,15 +331,41 @@ void TestMenuItemAccessible::menusShownAsQt()
             }
             return names.join(u',');
         };
+        QSignalSpy chosen(fixture.bar(), &QMenuBar::triggered);
         for (int i = 0; i < 2; ++i) {
             accessible->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
             seen << visibleMenus();
         }
+        QCoreApplication::processEvents();
+        seen << QStringLiteral("chosen %1").arg(chosen.count());
         fixture.menu()->hide();
         return seen;
     };
     QCOMPARE(shownMenus(false), shown);
     QCOMPARE(shownMenus(true), shown);
+}
+
+// An action that stands in no menu, only on a window for its shortcut or nowhere, is no item to a
+// screen reader: the factory has no interface for it, and Qt has none either.
+void TestMenuItemAccessible::itemsOutsideMenusLeftToQt_data()
+{
+    QTest::addColumn<bool>("onTheWindow");
+    QTest::newRow("on the window") << true;
+    QTest::newRow("on no widget") << false;
+}
+
+void TestMenuItemAccessible::itemsOutsideMenusLeftToQt()
+{
+    QFETCH(bool, onTheWindow);
+
+    QWidget window;
+    auto *action = new QAction(QStringLiteral("Clear"), &window);
+    action->setShortcut(Qt::Key_F2);
+    if (onTheWindow)
+        window.addAction(action);
+    QCOMPARE(action->associatedObjects().size(), onTheWindow ? 1 : 0);
+    QVERIFY(!screenReaderInterface(QStringLiteral("QAction"), action));
+    QVERIFY(!QAccessible::queryAccessibleInterface(action));
 }
 
 KESTRINE_TEST_MAIN(TestMenuItemAccessible)

@@ -3,6 +3,8 @@
 #include "windowtesting.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QSignalSpy>
 
@@ -12,7 +14,7 @@ class TestReleaseTrigger : public QObject
     Q_OBJECT
 
 public:
-    enum class Afterward { SecondChoice, ReleaseAlone, MenuHidden, OtherKeyBetween };
+    enum class Afterward { SecondChoice, ReleaseAlone, MenuHidden, OtherKeyBetween, Redrawn };
     Q_ENUM(Afterward)
 
 private slots:
@@ -21,6 +23,8 @@ private slots:
     void keysOnRelease();
     void releaseAfterward_data();
     void releaseAfterward();
+    void heldKeyRepeats_data();
+    void heldKeyRepeats();
 };
 
 void TestReleaseTrigger::initTestCase()
@@ -99,6 +103,7 @@ void TestReleaseTrigger::releaseAfterward_data()
     QTest::newRow("a release alone") << Afterward::ReleaseAlone << 0;
     QTest::newRow("a release after the menu hid") << Afterward::MenuHidden << 0;
     QTest::newRow("a release after another key") << Afterward::OtherKeyBetween << 0;
+    QTest::newRow("a release after the menu was drawn again") << Afterward::Redrawn << 1;
 }
 
 void TestReleaseTrigger::releaseAfterward()
@@ -144,6 +149,12 @@ void TestReleaseTrigger::releaseAfterward()
         QVERIFY(open(first));
         QTest::keyRelease(&menu, Qt::Key_Return);
         break;
+    case Afterward::Redrawn:
+        QVERIFY(open(first));
+        QTest::keyPress(&menu, Qt::Key_Return);
+        menu.repaint();
+        QTest::keyRelease(&menu, Qt::Key_Return);
+        break;
     case Afterward::OtherKeyBetween:
         QVERIFY(open(first));
         QTest::keyPress(&menu, Qt::Key_Return);
@@ -153,6 +164,50 @@ void TestReleaseTrigger::releaseAfterward()
         break;
     }
     QCOMPARE(choices.count(), chosen);
+    menu.hide();
+}
+
+// Enter held down chooses once, on its release: the keyboard's repeats of it choose nothing, nor
+// do those of an Enter held since before the menu opened (from the menu bar), which would choose
+// an item the user never asked for and hand the rest of the repeats to the window it opens.
+void TestReleaseTrigger::heldKeyRepeats_data()
+{
+    QTest::addColumn<bool>("pressedInMenu");
+    QTest::addColumn<int>("chosen");
+    QTest::newRow("held in the menu") << true << 1;
+    QTest::newRow("held since before the menu opened") << false << 0;
+}
+
+void TestReleaseTrigger::heldKeyRepeats()
+{
+    QFETCH(bool, pressedInMenu);
+    QFETCH(int, chosen);
+
+    QMenu menu;
+    QAction *first = menu.addAction(QStringLiteral("Slayer"));
+    menu.addAction(QStringLiteral("About"));
+    ReleaseTrigger::install(&menu);
+    QSignalSpy choices(&menu, &QMenu::triggered);
+    menu.popup(QPoint(10, 10));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    menu.setActiveAction(first);
+    const auto send = [&menu](QEvent::Type type, bool repeated) {
+        QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeated);
+        QApplication::sendEvent(&menu, &key);
+    };
+    if (pressedInMenu)
+        send(QEvent::KeyPress, false);
+    // As X11 and Wayland repeat a held key: a release and a press, each marked as a repeat.
+    for (int i = 0; i < 3; ++i) {
+        send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, true);
+    }
+    QCOMPARE(choices.count(), 0);
+    QVERIFY(menu.isVisible());
+    QCOMPARE(menu.activeAction(), first);
+    send(QEvent::KeyRelease, false);
+    QCOMPARE(choices.count(), chosen);
+    QCOMPARE(menu.isVisible(), chosen == 0);
     menu.hide();
 }
 

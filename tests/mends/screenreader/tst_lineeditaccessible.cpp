@@ -5,8 +5,10 @@
 #include <QAccessible>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFont>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QWidget>
 
 #include <algorithm>
@@ -187,6 +189,8 @@ private slots:
     void itemsWhereQtSearchesForever();
     void characterPlaces_data();
     void characterPlaces();
+    void characterPlacesAddedUp_data();
+    void characterPlacesAddedUp();
     void fullFieldExtents_data();
     void fullFieldExtents();
     void hugeInsertion_data();
@@ -194,8 +198,12 @@ private slots:
     void fieldInterfacesAsQt();
     void fieldTextsSetAsQt_data();
     void fieldTextsSetAsQt();
+    void fieldTextsReadAsQt_data();
+    void fieldTextsReadAsQt();
     void selectionsFromTheEndAsQt_data();
     void selectionsFromTheEndAsQt();
+    void scrolledAsQt_data();
+    void scrolledAsQt();
 };
 
 void TestLineEditAccessible::initTestCase()
@@ -273,6 +281,8 @@ void TestLineEditAccessible::readsAsQt_data()
     QTest::newRow("widest number, caret inside") << widest << 4 << 0 << 0;
     QTest::newRow("widest number, selected forwards") << widest << 0 << 2 << 5;
     QTest::newRow("widest number, selected backwards") << widest << 0 << 9 << -6;
+    // The word at the first space starts at the text's start, where no word does.
+    QTest::newRow("spaces before a number") << "  25" << 4 << 0 << 0;
     QTest::newRow("sentences, caret at the start") << sentences << 0 << 0 << 0;
     QTest::newRow("sentences, all selected") << sentences << 0 << 0 << int(sentences.size());
 }
@@ -406,6 +416,8 @@ void TestLineEditAccessible::editsAsQt_data()
                             << expected;
     };
     row("select inside", Edit::SetSelection, 0, 1, 3);
+    row("select from the start", Edit::SetSelection, 0, 0, 2);
+    row("select all", Edit::SetSelection, 0, 0, 4);
     row("select backwards", Edit::SetSelection, 0, 3, 1);
     row("select to past the end", Edit::SetSelection, 0, 2, intMax);
     row("select to before the start", Edit::SetSelection, 0, 2, -5);
@@ -611,25 +623,74 @@ void TestLineEditAccessible::characterPlaces()
         QCOMPARE(textInterface->characterRect(outside), QRect());
 }
 
+// Where the font draws characters as one glyph (a ligature), their places are added up from the
+// text's start: the first character stands where the caret does before it, and each of the others
+// a pixel or two from the caret, without the ligature's own spacing.
+void TestLineEditAccessible::characterPlacesAddedUp_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ligatures first") << "fifl ffi";
+    QTest::newRow("ligatures after a number") << "25 office";
+}
+
+void TestLineEditAccessible::characterPlacesAddedUp()
+{
+    QFETCH(QString, text);
+
+    QWidget window;
+    auto *field = new QLineEdit(&window);
+    field->setGeometry(20, 10, 300, 31);
+    field->setText(text);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    field->grab();
+    QAccessibleTextInterface *textInterface
+        = QAccessible::queryAccessibleInterface(field)->textInterface();
+    const QPoint origin = field->mapToGlobal(QPoint(0, 0));
+    const auto caretLeft = [field](int position) {
+        field->setCursorPosition(position);
+        return field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() + 5;
+    };
+    QCOMPARE(textInterface->characterRect(0).translated(-origin).left(), caretLeft(0));
+    for (int offset = 1; offset < text.size(); ++offset) {
+        const QRect place = textInterface->characterRect(offset).translated(-origin);
+        QVERIFY2(std::abs(place.left() - caretLeft(offset)) <= 2,
+            qPrintable(QStringLiteral("%1: %2, the caret at %3")
+                           .arg(offset)
+                           .arg(place.left())
+                           .arg(caretLeft(offset))));
+    }
+}
+
 // A screen reader asks where each character of a range stands, one offset at a time (Qt's AT-SPI
 // bridge, GetRangeExtents): for a full field, all 32767 of them answer together in well under a
 // second, where measuring the text up to each offset took 43 s. So do texts whose characters
-// are not one glyph each, or run right to left.
+// are not one glyph each, or run right to left, and a field in a font of its own, as the
+// program's windows give theirs.
 void TestLineEditAccessible::fullFieldExtents_data()
 {
     QTest::addColumn<QString>("repeated");
-    QTest::newRow("digits") << "7";
-    QTest::newRow("ligatures") << "fi";
-    QTest::newRow("right to left") << "\u05D0\u05D1";
+    QTest::addColumn<bool>("ownFont");
+    QTest::newRow("digits") << "7" << false;
+    QTest::newRow("ligatures") << "fi" << false;
+    QTest::newRow("right to left") << "\u05D0\u05D1" << false;
+    QTest::newRow("digits, in the field's own font") << "7" << true;
 }
 
 void TestLineEditAccessible::fullFieldExtents()
 {
     QFETCH(QString, repeated);
+    QFETCH(bool, ownFont);
 
     QWidget window;
     auto *field = new QLineEdit(&window);
     field->setGeometry(20, 10, 300, 31);
+    if (ownFont) {
+        QFont font = field->font();
+        font.setPointSize(font.pointSize() + 2);
+        field->setFont(font);
+        QVERIFY(field->font() != QFont());
+    }
     field->setText(repeated.repeated(field->maxLength() / repeated.size()));
     QCOMPARE(field->text().size(), field->maxLength() / repeated.size() * repeated.size());
     window.show();
@@ -657,7 +718,7 @@ void TestLineEditAccessible::fullFieldExtents()
 
 // An insertion longer than the field takes, as Qt's bridge pads one out to the length a client
 // names: the field keeps what QLineEdit keeps of the whole edit, the start of the insertion
-// and nothing after it, and none of the rest is copied on the way.
+// and nothing after it, and none of the rest is copied on the way, nor room kept for it.
 void TestLineEditAccessible::hugeInsertion_data()
 {
     QTest::addColumn<QString>("text");
@@ -692,11 +753,14 @@ void TestLineEditAccessible::hugeInsertion()
     const qint64 before = memoryStatusKiB("VmRSS:");
     if (peakMemorySinceLastAsked() < 0 || before < 0)
         QSKIP("the kernel does not let the process count its peak memory again");
+    const qint64 addressesBefore = memoryStatusKiB("VmPeak:");
     editable->replaceText(start, end, huge);
     const qint64 peak = peakMemorySinceLastAsked();
+    const qint64 addressesTaken = memoryStatusKiB("VmPeak:") - addressesBefore;
     QCOMPARE(field.text(), kept);
     qInfo("the edit took %lld KiB at its peak", peak - before);
     QVERIFY2(peak - before < 64 * 1024, qPrintable(QString::number(peak - before)));
+    QVERIFY2(addressesTaken < 64 * 1024, qPrintable(QString::number(addressesTaken)));
 }
 
 // A field offers a screen reader every interface that Qt's own does, those that Qt gives any
@@ -758,6 +822,55 @@ void TestLineEditAccessible::fieldTextsSetAsQt()
     QCOMPARE(pair.mended()->text(), kind == QAccessible::Value ? given : QStringLiteral("2147"));
 }
 
+// A field's texts are read as Qt's own interface reads them: the value is what it holds, and an
+// empty description is its placeholder, which a screen reader says as it reaches the field; its
+// name and the rest are the widget's.
+void TestLineEditAccessible::fieldTextsReadAsQt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("placeholder");
+    QTest::addColumn<QString>("toolTip");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("a placeholder alone") << ""
+                                         << "Kills"
+                                         << ""
+                                         << "Kills";
+    QTest::newRow("a placeholder and a number") << "25"
+                                                << "Kills"
+                                                << ""
+                                                << "Kills";
+    QTest::newRow("a placeholder under a tooltip") << ""
+                                                   << "Kills"
+                                                   << "How many you killed"
+                                                   << "How many you killed";
+    QTest::newRow("no placeholder") << "25"
+                                    << ""
+                                    << ""
+                                    << "";
+}
+
+void TestLineEditAccessible::fieldTextsReadAsQt()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, placeholder);
+    QFETCH(QString, toolTip);
+    QFETCH(QString, description);
+
+    FieldPair pair;
+    QVERIFY(pair.isReady());
+    for (QLineEdit *field : {pair.mended(), pair.qts()}) {
+        field->setPlaceholderText(placeholder);
+        field->setToolTip(toolTip);
+    }
+    pair.set(text, int(text.size()));
+    for (const auto read : {QAccessible::Name, QAccessible::Description, QAccessible::Value,
+             QAccessible::Help, QAccessible::Accelerator}) {
+        QCOMPARE(pair.mendedInterface()->text(read), pair.qtsInterface()->text(read));
+    }
+    QCOMPARE(pair.mendedInterface()->text(QAccessible::Description), description);
+    QCOMPARE(pair.mendedInterface()->text(QAccessible::Value), text);
+}
+
 // A selection that a client starts at the text's end is made as Qt's own makes it: an empty one
 // there puts the caret at the end and clears what was selected, and one that ends before it
 // selects backwards.
@@ -786,6 +899,43 @@ void TestLineEditAccessible::selectionsFromTheEndAsQt()
         accessible->textInterface()->setSelection(0, 4, end);
     QCOMPARE(editingState(pair.mended()), editingState(pair.qts()));
     QVERIFY(editingState(pair.mended()) != before);
+}
+
+// Scrolled to a span, the field moves its caret as under Qt's own interface, to the span's end and
+// then to its start, each move reported to a screen reader, and shows the same part of a text
+// longer than itself.
+void TestLineEditAccessible::scrolledAsQt_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::newRow("a span near the end") << 40 << 55;
+    QTest::newRow("a span longer than the field") << 5 << 58;
+    QTest::newRow("a span in view") << 0 << 10;
+}
+
+void TestLineEditAccessible::scrolledAsQt()
+{
+    QFETCH(int, start);
+    QFETCH(int, end);
+
+    FieldPair pair;
+    QVERIFY(pair.isReady());
+    pair.set(QStringLiteral("2147483647").repeated(6), 0);
+    QVERIFY(pair.mended()->fontMetrics().horizontalAdvance(pair.mended()->text())
+        > pair.mended()->width());
+    QSignalSpy moves(pair.mended(), &QLineEdit::cursorPositionChanged);
+    QSignalSpy qtsMoves(pair.qts(), &QLineEdit::cursorPositionChanged);
+    for (QAccessibleInterface *accessible : {pair.mendedInterface(), pair.qtsInterface()})
+        accessible->textInterface()->scrollToSubstring(start, end);
+    QCOMPARE(moves, qtsMoves);
+    QCOMPARE(moves.count(), 2);
+    QCOMPARE(editingState(pair.mended()), editingState(pair.qts()));
+    // Where the caret stands as the field is drawn, which is when QLineEdit scrolls.
+    const auto caretShown = [](QLineEdit *field) {
+        field->grab();
+        return field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    };
+    QCOMPARE(caretShown(pair.mended()), caretShown(pair.qts()));
 }
 
 KESTRINE_TEST_MAIN(TestLineEditAccessible)

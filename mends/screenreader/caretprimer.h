@@ -9,10 +9,10 @@
 // Mend: installed on the application, it has each field report its caret once while it is being
 // set up, unheard, so that its first focus brings the focus event alone.
 // Qt 6.8, Orca 48 (Debian 13): Qt reports the caret first as before, and without the mend
-// tst_screenreader fails there, but Orca 48 says the focus all the same: orca_road passes with
+// tst_caretprimer fails there, but Orca 48 says the focus all the same: orca_road passes with
 // the same speech. Only Orca 43 needs it; when Debian 12 is no longer supported, delete it.
-// Qt 6.11 (Debian unstable): Qt still reports the caret first; tst_screenreader fails.
-// Without it: tst_screenreader (firstFocusBeforeCaret) and orca_road fail.
+// Qt 6.11 (Debian unstable): Qt still reports the caret first; tst_caretprimer fails.
+// Without it: tst_caretprimer (firstFocusBeforeCaret) and orca_road fail.
 
 #include <QObject>
 

@@ -16,11 +16,11 @@
 // in one pass, copies of an insertion only what the field can take, and otherwise tells what
 // Qt's does, through the field's public interface.
 // Qt 6.8 (Debian 13): the runs are still empty, and the word search at the end of "-25" still
-// never returns, over AT-SPI too; without the mend, tst_screenreader and tst_accessiblefuzz fail
-// there.
+// never returns, over AT-SPI too; without the mend, tst_lineeditaccessible and tst_accessiblefuzz
+// fail there.
 // Qt 6.11 (Debian unstable): the runs are still empty; the same tests and atspi_answers fail.
-// Without it: tst_screenreader (fieldTextRuns, fullFieldExtents, hugeInsertion), atspi_answers
-// and orca_road fail.
+// Without it: tst_lineeditaccessible (fieldTextRuns, fullFieldExtents, hugeInsertion),
+// atspi_answers and orca_road fail.
 
 #include <QAccessibleWidget>
 #include <QFont>

@@ -1,202 +1,178 @@
 #include "menuitemaccessible.h"
 
 #include <QAction>
-#include <QKeySequence>
+#include <QColor>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStyle>
-#include <QWindow>
+#include <QMetaObject>
+#include <QRect>
+#include <QScopedValueRollback>
+#include <QWidget>
 
 namespace {
 
-// Where the mnemonic's "&" stands in an item's text, or -1; "&&" is a plain "&".
-qsizetype mnemonicIndex(const QString &text)
-{
-    for (qsizetype at = text.indexOf(u'&'); at >= 0 && at + 1 < text.size();
-         at = text.indexOf(u'&', at + 2)) {
-        if (text.at(at + 1) != u'&')
-            return at;
-    }
-    return -1;
-}
-
-QString withoutMnemonic(QString text)
-{
-    if (const qsizetype at = mnemonicIndex(text); at >= 0)
-        text.remove(at, 1);
-    return text.replace(QStringLiteral("&&"), QStringLiteral("&"));
-}
+// The action whose interface Qt is making for itself, while create() asks for it.
+QAction *leftToQt = nullptr;
 
 } // namespace
 
 MenuItemAccessible *MenuItemAccessible::create(QAction *action)
 {
-    // Qt names the item by the widget that asks for it; an action of this program's stands in
-    // one menu or one menu bar.
+    if (action == leftToQt)
+        return nullptr;
+    // Qt names the item by the menu that asks for it; an action of this program's stands in one
+    // menu or one menu bar, whatever other widgets hold it for its shortcut.
     for (QObject *shownBy : action->associatedObjects()) {
-        if (qobject_cast<QMenu *>(shownBy) || qobject_cast<QMenuBar *>(shownBy))
-            return new MenuItemAccessible(static_cast<QWidget *>(shownBy), action);
+        if (!qobject_cast<QMenu *>(shownBy) && !qobject_cast<QMenuBar *>(shownBy))
+            continue;
+        auto *owner = static_cast<QWidget *>(shownBy);
+        QAccessibleInterface *ownerInterface = QAccessible::queryAccessibleInterface(owner);
+        const qsizetype index = owner->actions().indexOf(action);
+        if (!ownerInterface || index < 0)
+            return nullptr;
+        // Qt asks the factories again for the item, and makes its own when this one declines.
+        // A Qt built with its assertions on stops at the second interface of one object
+        // (QAccessibleCache::insert); Debian's Qt is not.
+        const QScopedValueRollback asking(leftToQt, action);
+        QAccessibleInterface *qts = ownerInterface->child(int(index));
+        if (!qts || qts->object() != action || !qts->actionInterface())
+            return nullptr;
+        return new MenuItemAccessible(action, qts);
     }
     return nullptr;
 }
 
-MenuItemAccessible::MenuItemAccessible(QWidget *owner, QAction *action)
+MenuItemAccessible::MenuItemAccessible(QAction *action, QAccessibleInterface *qts)
     : m_action(action)
-    , m_owner(owner)
+    , m_qts(qts)
+    , m_qtsActions(qts->actionInterface())
 { }
 
 bool MenuItemAccessible::isValid() const
 {
-    return m_action && m_owner;
+    return m_qts->isValid();
 }
 
 QObject *MenuItemAccessible::object() const
 {
+    // Qt's cache asks this as it deletes the interface, when Qt's own may have gone before it.
     return m_action;
 }
 
 QWindow *MenuItemAccessible::window() const
 {
-    if (!m_owner)
-        return nullptr;
-    if (QWindow *window = m_owner->windowHandle())
-        return window;
-    const QWidget *nativeParent = m_owner->nativeParentWidget();
-    return nativeParent ? nativeParent->windowHandle() : nullptr;
+    return m_qts->window();
+}
+
+QList<std::pair<QAccessibleInterface *, QAccessible::Relation>> MenuItemAccessible::relations(
+    QAccessible::Relation match) const
+{
+    return m_qts->relations(match);
+}
+
+QAccessibleInterface *MenuItemAccessible::focusChild() const
+{
+    return m_qts->focusChild();
 }
 
 QAccessibleInterface *MenuItemAccessible::parent() const
 {
-    return QAccessible::queryAccessibleInterface(m_owner);
+    return m_qts->parent();
 }
 
 QAccessibleInterface *MenuItemAccessible::child(int index) const
 {
-    if (index == 0 && m_action->menu())
-        return QAccessible::queryAccessibleInterface(m_action->menu());
-    return nullptr;
+    return m_qts->child(index);
 }
 
 int MenuItemAccessible::childCount() const
 {
-    return m_action->menu() ? 1 : 0;
+    return m_qts->childCount();
 }
 
 int MenuItemAccessible::indexOfChild(const QAccessibleInterface *child) const
 {
-    if (child && child->role() == QAccessible::PopupMenu && child->object() == m_action->menu())
-        return 0;
-    return -1;
+    return m_qts->indexOfChild(child);
 }
 
 QAccessibleInterface *MenuItemAccessible::childAt(int x, int y) const
 {
-    for (int index = childCount() - 1; index >= 0; --index) {
-        QAccessibleInterface *shown = child(index);
-        if (shown && shown->rect().contains(x, y))
-            return shown;
-    }
-    return nullptr;
+    return m_qts->childAt(x, y);
 }
 
 QString MenuItemAccessible::text(QAccessible::Text t) const
 {
-    switch (t) {
-    case QAccessible::Name:
-        return withoutMnemonic(m_action->text());
-    case QAccessible::Accelerator: {
-        if (const QKeySequence shortcut = m_action->shortcut(); !shortcut.isEmpty())
-            return shortcut.toString();
-        const QString text = m_action->text();
-        const qsizetype at = mnemonicIndex(text);
-        return at < 0 ? QString()
-                      : QKeySequence(Qt::ALT).toString(QKeySequence::NativeText) + text.at(at + 1);
-    }
-    default:
-        return {};
-    }
+    return m_qts->text(t);
 }
 
-void MenuItemAccessible::setText(QAccessible::Text, const QString &)
+void MenuItemAccessible::setText(QAccessible::Text t, const QString &text)
 {
-    // An item's texts are the program's own.
+    m_qts->setText(t, text);
 }
 
 QRect MenuItemAccessible::rect() const
 {
-    QRect place;
-    if (auto *bar = qobject_cast<QMenuBar *>(m_owner))
-        place = bar->actionGeometry(m_action).translated(bar->mapToGlobal(QPoint(0, 0)));
-    else if (auto *menu = qobject_cast<QMenu *>(m_owner))
-        place = menu->actionGeometry(m_action).translated(menu->mapToGlobal(QPoint(0, 0)));
-    return place;
+    return m_qts->rect();
 }
 
 QAccessible::Role MenuItemAccessible::role() const
 {
-    return m_action->isSeparator() ? QAccessible::Separator : QAccessible::MenuItem;
+    return m_qts->role();
 }
 
 QAccessible::State MenuItemAccessible::state() const
 {
-    QAccessible::State state;
-    if (m_owner && (!m_owner->testAttribute(Qt::WA_WState_Visible) || !m_action->isVisible()))
-        state.invisible = true;
-    if (auto *menu = qobject_cast<QMenu *>(m_owner); menu && menu->activeAction() == m_action)
-        state.focused = true;
-    if (auto *bar = qobject_cast<QMenuBar *>(m_owner); bar && bar->activeAction() == m_action)
-        state.focused = true;
-    if (m_owner && m_owner->style()->styleHint(QStyle::SH_Menu_MouseTracking))
-        state.hotTracked = true;
-    if (m_action->isSeparator() || !m_action->isEnabled())
-        state.disabled = true;
-    if (m_action->isCheckable())
-        state.checkable = true;
-    if (m_action->isChecked())
-        state.checked = true;
-    return state;
+    return m_qts->state();
+}
+
+QColor MenuItemAccessible::foregroundColor() const
+{
+    return m_qts->foregroundColor();
+}
+
+QColor MenuItemAccessible::backgroundColor() const
+{
+    return m_qts->backgroundColor();
 }
 
 void *MenuItemAccessible::interface_cast(QAccessible::InterfaceType type)
 {
-    if (type == QAccessible::ActionInterface)
+    // Every interface Qt's own offers, its actions through this one.
+    void *qts = m_qts->interface_cast(type);
+    if (qts && type == QAccessible::ActionInterface)
         return static_cast<QAccessibleActionInterface *>(this);
-    return nullptr;
+    return qts;
 }
 
 QStringList MenuItemAccessible::actionNames() const
 {
-    if (!m_action || m_action->isSeparator())
-        return {};
-    return {m_action->menu() ? showMenuAction() : pressAction()};
+    return m_qtsActions->actionNames();
+}
+
+QString MenuItemAccessible::localizedActionName(const QString &actionName) const
+{
+    return m_qtsActions->localizedActionName(actionName);
+}
+
+QString MenuItemAccessible::localizedActionDescription(const QString &actionName) const
+{
+    return m_qtsActions->localizedActionDescription(actionName);
 }
 
 void MenuItemAccessible::doAction(const QString &actionName)
 {
-    if (!m_action || !m_action->isEnabled())
-        return;
-    if (actionName == pressAction()) {
-        // After the caller has had its answer, as a button's press is.
-        QMetaObject::invokeMethod(
-            m_action,
-            [action = m_action] {
-                if (action && action->isEnabled())
-                    action->trigger();
-            },
-            Qt::QueuedConnection);
+    if (actionName != pressAction()) {
+        m_qtsActions->doAction(actionName);
         return;
     }
-    if (actionName != showMenuAction())
+    if (!m_action || !m_action->isEnabled())
         return;
-    if (m_action->menu() && m_action->menu()->isVisible())
-        m_action->menu()->hide();
-    else if (auto *bar = qobject_cast<QMenuBar *>(m_owner))
-        bar->setActiveAction(m_action);
-    else if (auto *menu = qobject_cast<QMenu *>(m_owner))
-        menu->setActiveAction(m_action);
+    // After the caller has had its answer, as a button's press is; an item disabled meanwhile
+    // ignores it.
+    QMetaObject::invokeMethod(m_action, &QAction::trigger, Qt::QueuedConnection);
 }
 
-QStringList MenuItemAccessible::keyBindingsForAction(const QString &) const
+QStringList MenuItemAccessible::keyBindingsForAction(const QString &actionName) const
 {
-    return {};
+    return m_qtsActions->keyBindingsForAction(actionName);
 }

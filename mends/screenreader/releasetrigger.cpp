@@ -8,7 +8,7 @@ namespace {
 
 bool choosesItem(const QKeyEvent *key)
 {
-    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !key->isAutoRepeat();
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
 
 } // namespace
@@ -25,14 +25,17 @@ bool ReleaseTrigger::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (choosesItem(key)) {
-            m_heldKey = key->key();
+            // The keyboard's repeats of a held key choose nothing, nor do those of one held
+            // since before the menu opened.
+            if (!key->isAutoRepeat())
+                m_heldKey = key->key();
             return true;
         }
-        m_heldKey = 0;
+        m_heldKey.reset();
     } else if (event->type() == QEvent::KeyRelease) {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (m_heldKey != 0 && key->key() == m_heldKey && !key->isAutoRepeat()) {
-            m_heldKey = 0;
+        if (m_heldKey == key->key() && !key->isAutoRepeat()) {
+            m_heldKey.reset();
             // The menu chooses as it always does, only now.
             QKeyEvent press(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
             m_replaying = true;
@@ -41,7 +44,7 @@ bool ReleaseTrigger::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     } else if (event->type() == QEvent::Hide) {
-        m_heldKey = 0;
+        m_heldKey.reset();
     }
     return QObject::eventFilter(watched, event);
 }

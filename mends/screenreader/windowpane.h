@@ -10,8 +10,8 @@
 // Without a heading the area is a plain client area, which a screen reader passes over.
 // Qt 6.8 (Debian 13): the client area is still an unnamed filler; without the mend, the same
 // tests fail there, orca_road never hearing the headings.
-// Qt 6.11 (Debian unstable): still an unnamed filler; tst_screenreader, tst_accessibility fail.
-// Without it: tst_screenreader (paneUnderHeading), tst_accessibility (headings) and orca_road
+// Qt 6.11 (Debian unstable): still an unnamed filler; tst_windowpane, tst_accessibility fail.
+// Without it: tst_windowpane (paneUnderHeading), tst_accessibility (headings) and orca_road
 // fail.
 
 #include <QAccessibleWidget>

@@ -1,9 +1,5 @@
 #include "accessiblefactory.h"
 #include "lineeditaccessible.h"
-#include "menuitemaccessible.h"
-#include "reachablemenustyle.h"
-#include "releasetrigger.h"
-#include "windowpane.h"
 #include "windowtesting.h"
 
 #include <QAccessible>
@@ -12,28 +8,15 @@
 #include <QColor>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QImage>
-#include <QKeySequence>
-#include <QLabel>
+#include <QFont>
 #include <QLineEdit>
-#include <QMainWindow>
-#include <QMenu>
-#include <QMenuBar>
-#include <QMessageBox>
-#include <QMetaEnum>
-#include <QPainter>
-#include <QPalette>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QStyle>
-#include <QStyleOptionMenuItem>
 #include <QTest>
-#include <QVBoxLayout>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -169,113 +152,6 @@ qint64 peakMemorySinceLastAsked()
     return peak;
 }
 
-// One window with a menu bar and a menu of every kind of item a program has: plain, with a
-// mnemonic, disabled, with a shortcut, checked, a separator, a submenu, and texts with a plain
-// "&". Built twice, once with the program's interfaces and once with Qt's own (asked for while
-// the program's factory is out, as FieldPair does), and placed alike.
-class MenuFixture
-{
-public:
-    explicit MenuFixture(bool mended)
-    {
-        m_window.setObjectName(QStringLiteral("window"));
-        m_window.setGeometry(40, 40, 300, 200);
-        auto *bar = new QMenuBar(&m_window);
-        bar->setObjectName(QStringLiteral("bar"));
-        m_menu = bar->addMenu(QStringLiteral("&File"));
-        m_menu->setObjectName(QStringLiteral("file"));
-        m_menu->addAction(QStringLiteral("&Slayer"));
-        m_menu->addAction(QStringLiteral("Oddball"))->setEnabled(false);
-        m_menu->addAction(QStringLiteral("Fish && Chips"))->setShortcut(QKeySequence::Save);
-        QAction *checked = m_menu->addAction(QStringLiteral("Sound &&&On"));
-        checked->setCheckable(true);
-        checked->setChecked(true);
-        m_menu->addSeparator();
-        QMenu *more = m_menu->addMenu(QStringLiteral("&More"));
-        more->setObjectName(QStringLiteral("more"));
-        more->addAction(QStringLiteral("Race&"));
-        m_menu->addAction(QStringLiteral("E&xit"));
-        bar->addAction(QStringLiteral("&Help"));
-        bar->setGeometry(0, 0, 300, 24);
-        for (QAction *action : m_menu->actions())
-            action->setObjectName(action->text());
-
-        if (!mended)
-            QAccessible::removeFactory(screenReaderInterface);
-        // Every item's interface is made now, and kept for the fixture's life.
-        QAccessibleInterface *barInterface = QAccessible::queryAccessibleInterface(bar);
-        for (int i = 0; i < barInterface->childCount(); ++i)
-            m_items << barInterface->child(i);
-        for (QMenu *menu : {m_menu, more}) {
-            QAccessibleInterface *menuInterface = QAccessible::queryAccessibleInterface(menu);
-            for (int i = 0; i < menuInterface->childCount(); ++i)
-                m_items << menuInterface->child(i);
-        }
-        if (!mended)
-            QAccessible::installFactory(screenReaderInterface);
-        m_window.show();
-    }
-
-    QWidget *window() { return &m_window; }
-    QMenu *menu() const { return m_menu; }
-    const QList<QAccessibleInterface *> &items() const { return m_items; }
-
-private:
-    QWidget m_window;
-    QMenu *m_menu;
-    QList<QAccessibleInterface *> m_items;
-};
-
-QString objectName(const QAccessibleInterface *accessible)
-{
-    if (!accessible)
-        return QStringLiteral("none");
-    return accessible->object() ? accessible->object()->objectName() : QStringLiteral("no object");
-}
-
-// All that a screen reader can ask of a menu item but its action, as text.
-QStringList describedItem(QAccessibleInterface *item)
-{
-    QAccessible::State state = item->state();
-    quint64 stateBits = 0;
-    static_assert(sizeof(state) == sizeof(stateBits));
-    std::memcpy(&stateBits, &state, sizeof(stateBits));
-    QStringList described = {
-        objectName(item),
-        QStringLiteral("valid %1").arg(item->isValid()),
-        QStringLiteral("role %1").arg(item->role()),
-        QStringLiteral("state %1").arg(stateBits, 0, 16),
-        QStringLiteral("rect %1,%2 %3x%4")
-            .arg(item->rect().x())
-            .arg(item->rect().y())
-            .arg(item->rect().width())
-            .arg(item->rect().height()),
-        QStringLiteral("window %1").arg(item->window() ? item->window()->objectName() : "none"),
-        QStringLiteral("parent %1, at %2")
-            .arg(objectName(item->parent()))
-            .arg(item->parent() ? item->parent()->indexOfChild(item) : -9),
-        QStringLiteral("children %1: %2").arg(item->childCount()).arg(objectName(item->child(0))),
-        QStringLiteral("child at its centre %1")
-            .arg(objectName(item->childAt(item->rect().center().x(), item->rect().center().y()))),
-    };
-    for (QAccessible::Text text : {QAccessible::Name, QAccessible::Description, QAccessible::Value,
-             QAccessible::Help, QAccessible::Accelerator})
-        described << QStringLiteral("text %1 \"%2\"").arg(text).arg(item->text(text));
-    QAccessibleActionInterface *actions = item->actionInterface();
-    described << QStringLiteral("actions %1").arg(actions ? "yes" : "none");
-    for (const QString &action : actions ? actions->actionNames() : QStringList()) {
-        described << QStringLiteral("action %1 [%2] \"%3\"")
-                         .arg(action, actions->keyBindingsForAction(action).join(u','),
-                             actions->localizedActionName(action));
-    }
-    for (QAccessible::InterfaceType type :
-        {QAccessible::TextInterface, QAccessible::EditableTextInterface,
-            QAccessible::ValueInterface, QAccessible::TableInterface})
-        described
-            << QStringLiteral("interface %1 %2").arg(type).arg(bool(item->interface_cast(type)));
-    return described;
-}
-
 } // namespace
 
 namespace QTest {
@@ -286,10 +162,10 @@ inline char *toString(const BoundaryAnswer &answer)
 }
 } // namespace QTest
 
-// The screen-reader mends on fixtures of their own, in the application that sets them up as the
-// program does: a text field's text runs, a field's first focus, and a client area under a
-// heading. What the windows then tell a screen reader is tst_accessibility's.
-class TestScreenReader : public QObject
+// A text field as the program gives it to a screen reader (LineEditAccessible): its text runs,
+// its character places, its answers and edits beside those of Qt's own interface, in the
+// application that sets it up as the program does.
+class TestLineEditAccessible : public QObject
 {
     Q_OBJECT
 
@@ -306,8 +182,6 @@ public:
         SetValue
     };
     Q_ENUM(Edit)
-    enum class Afterward { SecondChoice, ReleaseAlone, MenuHidden, OtherKeyBetween };
-    Q_ENUM(Afterward)
 
 private slots:
     void initTestCase();
@@ -321,43 +195,31 @@ private slots:
     void itemsWhereQtSearchesForever();
     void characterPlaces_data();
     void characterPlaces();
-    void firstFocusBeforeCaret_data();
-    void firstFocusBeforeCaret();
-    void paneUnderHeading();
-    void menuStyleHints();
-    void disabledItemsReached_data();
-    void disabledItemsReached();
-    void menuItemsDrawn_data();
-    void menuItemsDrawn();
-    void keysOnRelease_data();
-    void keysOnRelease();
-    void releaseAfterward_data();
-    void releaseAfterward();
+    void characterPlacesAddedUp_data();
+    void characterPlacesAddedUp();
     void fullFieldExtents_data();
     void fullFieldExtents();
     void hugeInsertion_data();
     void hugeInsertion();
-    void menuItemsReadAsQt_data();
-    void menuItemsReadAsQt();
-    void menuItemPressAnswersFirst_data();
-    void menuItemPressAnswersFirst();
     void fieldInterfacesAsQt();
     void fieldTextsSetAsQt_data();
     void fieldTextsSetAsQt();
-    void otherWidgetsLeftToQt_data();
-    void otherWidgetsLeftToQt();
+    void fieldTextsReadAsQt_data();
+    void fieldTextsReadAsQt();
     void selectionsFromTheEndAsQt_data();
     void selectionsFromTheEndAsQt();
+    void scrolledAsQt_data();
+    void scrolledAsQt();
 };
 
-void TestScreenReader::initTestCase()
+void TestLineEditAccessible::initTestCase()
 {
     quietOffscreenPlatform();
 }
 
 // A field's text is one run of attributes from its start to its end, whatever offset is asked:
 // Orca reads the text up to the run's end, and an empty run cut off the last character.
-void TestScreenReader::fieldTextRuns_data()
+void TestLineEditAccessible::fieldTextRuns_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("offset");
@@ -373,7 +235,7 @@ void TestScreenReader::fieldTextRuns_data()
     QTest::newRow("past the end") << "22" << 3 << -1 << -1;
 }
 
-void TestScreenReader::fieldTextRuns()
+void TestLineEditAccessible::fieldTextRuns()
 {
     QFETCH(QString, text);
     QFETCH(int, offset);
@@ -410,7 +272,7 @@ void TestScreenReader::fieldTextRuns()
 // places is the same as Qt gives, with no sum of offsets overflowing where Qt's does: a text span
 // is read as Qt reads it with its ends brought to just outside the text. The attribute runs and
 // the character places are the mend's own (fieldTextRuns, characterPlaces).
-void TestScreenReader::readsAsQt_data()
+void TestLineEditAccessible::readsAsQt_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("cursor");
@@ -425,11 +287,13 @@ void TestScreenReader::readsAsQt_data()
     QTest::newRow("widest number, caret inside") << widest << 4 << 0 << 0;
     QTest::newRow("widest number, selected forwards") << widest << 0 << 2 << 5;
     QTest::newRow("widest number, selected backwards") << widest << 0 << 9 << -6;
+    // The word at the first space starts at the text's start, where no word does.
+    QTest::newRow("spaces before a number") << "  25" << 4 << 0 << 0;
     QTest::newRow("sentences, caret at the start") << sentences << 0 << 0 << 0;
     QTest::newRow("sentences, all selected") << sentences << 0 << 0 << int(sentences.size());
 }
 
-void TestScreenReader::readsAsQt()
+void TestLineEditAccessible::readsAsQt()
 {
     QFETCH(QString, text);
     QFETCH(int, cursor);
@@ -537,7 +401,7 @@ void TestScreenReader::readsAsQt()
 // An edit from a screen reader or voice control, as Qt's own interface makes it on a second
 // field; where Qt's would count a negative start from the end, pad the text out to a start past
 // it, or take a length that overflows, the mend changes nothing and the expected state is given.
-void TestScreenReader::editsAsQt_data()
+void TestLineEditAccessible::editsAsQt_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("selectionStart");
@@ -558,6 +422,8 @@ void TestScreenReader::editsAsQt_data()
                             << expected;
     };
     row("select inside", Edit::SetSelection, 0, 1, 3);
+    row("select from the start", Edit::SetSelection, 0, 0, 2);
+    row("select all", Edit::SetSelection, 0, 0, 4);
     row("select backwards", Edit::SetSelection, 0, 3, 1);
     row("select to past the end", Edit::SetSelection, 0, 2, intMax);
     row("select to before the start", Edit::SetSelection, 0, 2, -5);
@@ -605,7 +471,7 @@ void TestScreenReader::editsAsQt_data()
         << QString() << 0 << 0 << Edit::SetSelection << 0 << 0 << 1 << QString() << QString();
 }
 
-void TestScreenReader::editsAsQt()
+void TestLineEditAccessible::editsAsQt()
 {
     QFETCH(QString, text);
     QFETCH(int, selectionStart);
@@ -666,7 +532,7 @@ void TestScreenReader::editsAsQt()
 
 // Where Qt's own search for the word or sentence at an offset never ends, and the program with
 // it stops answering, the mend finds no item there.
-void TestScreenReader::itemsWhereQtSearchesForever_data()
+void TestLineEditAccessible::itemsWhereQtSearchesForever_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("cursor");
@@ -684,7 +550,7 @@ void TestScreenReader::itemsWhereQtSearchesForever_data()
     QTest::newRow("the word at a space alone") << " " << 0 << 0 << word;
 }
 
-void TestScreenReader::itemsWhereQtSearchesForever()
+void TestLineEditAccessible::itemsWhereQtSearchesForever()
 {
     QFETCH(QString, text);
     QFETCH(int, cursor);
@@ -704,7 +570,7 @@ void TestScreenReader::itemsWhereQtSearchesForever()
 // draws the character, whatever the frame and the text margins, from the caret before it to the
 // caret after it, and there is none outside the text. Qt's caret rectangle reaches five pixels
 // to the left of the caret (QWidgetLineControl::rectForPos).
-void TestScreenReader::characterPlaces_data()
+void TestLineEditAccessible::characterPlaces_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("frame");
@@ -723,7 +589,7 @@ void TestScreenReader::characterPlaces_data()
     QTest::newRow("kerned letters") << "To AVAWAY" << true << QMargins() << 31;
 }
 
-void TestScreenReader::characterPlaces()
+void TestLineEditAccessible::characterPlaces()
 {
     QFETCH(QString, text);
     QFETCH(bool, frame);
@@ -763,321 +629,74 @@ void TestScreenReader::characterPlaces()
         QCOMPARE(textInterface->characterRect(outside), QRect());
 }
 
-// A field's first focus comes without a caret move: Qt reports the accessible caret move
-// together with cursorPositionChanged, and Orca drops the focus of a field whose caret move came
-// first, so that a user tabbing into it hears only "tab".
-void TestScreenReader::firstFocusBeforeCaret_data()
+// Where the font draws characters as one glyph (a ligature), their places are added up from the
+// text's start: the first character stands where the caret does before it, and each of the others
+// a pixel or two from the caret, without the ligature's own spacing.
+void TestLineEditAccessible::characterPlacesAddedUp_data()
 {
-    QTest::addColumn<int>("tabs");
-    QTest::newRow("the second field") << 1;
-    QTest::newRow("the third field") << 2;
-    QTest::newRow("the fourth field") << 3;
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ligatures first") << "fifl ffi";
+    QTest::newRow("ligatures after a number") << "25 office";
 }
 
-void TestScreenReader::firstFocusBeforeCaret()
+void TestLineEditAccessible::characterPlacesAddedUp()
 {
-    QFETCH(int, tabs);
+    QFETCH(QString, text);
 
-    // A window whose fields have never had the focus.
     QWidget window;
-    auto *layout = new QVBoxLayout(&window);
-    QList<QLineEdit *> fields;
-    for (int i = 0; i < 4; ++i)
-        layout->addWidget(fields.emplace_back(new QLineEdit));
-    fields.first()->setFocus();
+    auto *field = new QLineEdit(&window);
+    field->setGeometry(20, 10, 300, 31);
+    field->setText(text);
     window.show();
-    QVERIFY(waitForActive(&window));
-    QLineEdit *target = fields.at(tabs);
-    QSignalSpy caretMoves(target, &QLineEdit::cursorPositionChanged);
-    for (int i = 0; i < tabs; ++i)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-
-    QCOMPARE(QApplication::focusWidget(), target);
-    QCOMPARE(caretMoves.count(), 0);
-    // The caret still moves as the user types.
-    QTest::keyClicks(target, QStringLiteral("22"));
-    QCOMPARE(caretMoves.count(), 2);
-}
-
-// Under a heading, a client area is a panel named and labelled by it, which Orca says on the way
-// into the window; without one it is the plain client area that Qt makes of any widget.
-void TestScreenReader::paneUnderHeading()
-{
-    QWidget window;
-    auto *pane = new WindowPane(&window);
-    auto *heading = new QLabel(QStringLiteral("Enter Information"), pane);
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(pane);
-    QCOMPARE(accessible->role(), QAccessible::Client);
-    QCOMPARE(accessible->text(QAccessible::Name), QString());
-    QVERIFY(accessible->relations(QAccessible::Label).isEmpty());
-
-    pane->setHeading(heading);
-    QCOMPARE(accessible->role(), QAccessible::Grouping);
-    QCOMPARE(accessible->text(QAccessible::Name), heading->text());
-    QStringList labels;
-    for (const auto &[label, relation] : accessible->relations(QAccessible::Label))
-        labels << label->text(QAccessible::Name);
-    QCOMPARE(labels, QStringList({heading->text()}));
-}
-
-// The menu style answers every hint as the application's style does, but one: the arrow keys
-// stop on disabled items too.
-void TestScreenReader::menuStyleHints()
-{
-    QMenu menu;
-    ReachableMenuStyle::install(&menu);
-    QStyle *style = menu.style();
-    QVERIFY(qobject_cast<ReachableMenuStyle *>(style));
-    ReachableMenuStyle::install(&menu);
-    QCOMPARE(menu.style(), style);
-
-    QStyleOptionMenuItem option;
-    option.initFrom(&menu);
-    QCOMPARE(style->styleHint(QStyle::SH_Menu_AllowActiveAndDisabled, &option, &menu), 1);
-    QCOMPARE(
-        QApplication::style()->styleHint(QStyle::SH_Menu_AllowActiveAndDisabled, &option, &menu),
-        0);
-    const QMetaEnum hints = QMetaEnum::fromType<QStyle::StyleHint>();
-    for (int i = 0; i < hints.keyCount(); ++i) {
-        const auto hint = QStyle::StyleHint(hints.value(i));
-        if (hint == QStyle::SH_Menu_AllowActiveAndDisabled || hint == QStyle::SH_CustomBase)
-            continue;
-        QVERIFY2(style->styleHint(hint, &option, &menu)
-                == QApplication::style()->styleHint(hint, &option, &menu),
-            hints.key(i));
-    }
-}
-
-// Down from the first item stops on the disabled one under the mend, and passes over it in Qt's
-// own menu.
-void TestScreenReader::disabledItemsReached_data()
-{
-    QTest::addColumn<bool>("mended");
-    QTest::addColumn<QString>("reached");
-    QTest::newRow("with the style") << true << "Oddball";
-    QTest::newRow("Qt's own") << false << "About";
-}
-
-void TestScreenReader::disabledItemsReached()
-{
-    QFETCH(bool, mended);
-    QFETCH(QString, reached);
-
-    QMenu menu;
-    QAction *first = menu.addAction(QStringLiteral("Slayer"));
-    menu.addAction(QStringLiteral("Oddball"))->setEnabled(false);
-    menu.addAction(QStringLiteral("About"));
-    if (mended)
-        ReachableMenuStyle::install(&menu);
-    menu.popup(QPoint(10, 10));
-    QVERIFY(QTest::qWaitForWindowExposed(&menu));
-    menu.setActiveAction(first);
-    QTest::keyClick(&menu, Qt::Key_Down);
-    QVERIFY(menu.activeAction());
-    QCOMPARE(menu.activeAction()->text(), reached);
-}
-
-// A menu item is drawn as the application's style draws it, text and all; a disabled one under
-// the keyboard, which the style leaves unmarked, gets an outline in the highlight colour and
-// keeps its grey text inside it.
-void TestScreenReader::menuItemsDrawn_data()
-{
-    QTest::addColumn<bool>("enabled");
-    QTest::addColumn<bool>("selected");
-    QTest::newRow("enabled") << true << false;
-    QTest::newRow("enabled, under the keyboard") << true << true;
-    QTest::newRow("disabled") << false << false;
-    QTest::newRow("disabled, under the keyboard") << false << true;
-}
-
-void TestScreenReader::menuItemsDrawn()
-{
-    QFETCH(bool, enabled);
-    QFETCH(bool, selected);
-
-    QMenu menu;
-    ReachableMenuStyle::install(&menu);
-    QStyleOptionMenuItem option;
-    option.initFrom(&menu);
-    option.rect = QRect(0, 0, 160, 24);
-    option.menuItemType = QStyleOptionMenuItem::Normal;
-    option.text = QStringLiteral("King of the Hill");
-    option.state.setFlag(QStyle::State_Enabled, enabled);
-    option.state.setFlag(QStyle::State_Selected, selected);
-    const auto drawn = [&](const QStyle *style, const QStyleOptionMenuItem &item) {
-        QImage picture(option.rect.size(), QImage::Format_ARGB32);
-        picture.fill(Qt::white);
-        QPainter painter(&picture);
-        style->drawControl(QStyle::CE_MenuItem, &item, &painter, &menu);
-        return picture;
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    field->grab();
+    QAccessibleTextInterface *textInterface
+        = QAccessible::queryAccessibleInterface(field)->textInterface();
+    const QPoint origin = field->mapToGlobal(QPoint(0, 0));
+    const auto caretLeft = [field](int position) {
+        field->setCursorPosition(position);
+        return field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() + 5;
     };
-    const QImage mended = drawn(menu.style(), option);
-    const QImage qts = drawn(QApplication::style(), option);
-    QStyleOptionMenuItem untitled = option;
-    untitled.text.clear();
-    QVERIFY(mended != drawn(menu.style(), untitled));
-
-    if (enabled || !selected) {
-        QCOMPARE(mended, qts);
-        return;
+    QCOMPARE(textInterface->characterRect(0).translated(-origin).left(), caretLeft(0));
+    for (int offset = 1; offset < text.size(); ++offset) {
+        const QRect place = textInterface->characterRect(offset).translated(-origin);
+        QVERIFY2(std::abs(place.left() - caretLeft(offset)) <= 2,
+            qPrintable(QStringLiteral("%1: %2, the caret at %3")
+                           .arg(offset)
+                           .arg(place.left())
+                           .arg(caretLeft(offset))));
     }
-    // One pixel in from either side, along the top and the bottom rows.
-    const QRect outline = option.rect.adjusted(1, 0, -1, 0);
-    const QRgb highlight = option.palette.color(QPalette::Active, QPalette::Highlight).rgb();
-    for (const QPoint corner : {outline.topLeft(), outline.topRight(), outline.bottomLeft(),
-             outline.bottomRight(), QPoint(outline.center().x(), outline.top())})
-        QCOMPARE(QColor(mended.pixel(corner)), QColor(highlight));
-    const QRect inside = outline.adjusted(1, 1, -1, -1);
-    QCOMPARE(mended.copy(inside), qts.copy(inside));
-}
-
-// Enter and Return choose the item on their release; every other key acts on its press as in
-// any menu.
-void TestScreenReader::keysOnRelease_data()
-{
-    QTest::addColumn<int>("key");
-    QTest::addColumn<bool>("onRelease");
-    QTest::newRow("Return") << int(Qt::Key_Return) << true;
-    QTest::newRow("Enter") << int(Qt::Key_Enter) << true;
-    QTest::newRow("Down") << int(Qt::Key_Down) << false;
-    QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
-    QTest::newRow("Space") << int(Qt::Key_Space) << false;
-}
-
-void TestScreenReader::keysOnRelease()
-{
-    QFETCH(int, key);
-    QFETCH(bool, onRelease);
-
-    // What the menu does on a key press and on its release, without the trigger and with it.
-    struct Done
-    {
-        int chosenOnPress = -1;
-        bool shownAfterPress = false;
-        QString activeAfterPress;
-        int chosenOnRelease = -1;
-        bool operator==(const Done &) const = default;
-    };
-    const auto pressed = [key](bool mended) {
-        Done done;
-        QMenu menu;
-        QAction *first = menu.addAction(QStringLiteral("Slayer"));
-        menu.addAction(QStringLiteral("About"));
-        if (mended)
-            ReleaseTrigger::install(&menu);
-        menu.popup(QPoint(10, 10));
-        if (!QTest::qWaitForWindowExposed(&menu))
-            return done;
-        menu.setActiveAction(first);
-        QSignalSpy chosen(&menu, &QMenu::triggered);
-        QTest::keyPress(&menu, Qt::Key(key));
-        done.chosenOnPress = int(chosen.count());
-        done.shownAfterPress = menu.isVisible();
-        done.activeAfterPress = menu.activeAction() ? menu.activeAction()->text() : QString();
-        QTest::keyRelease(&menu, Qt::Key(key));
-        done.chosenOnRelease = int(chosen.count());
-        return done;
-    };
-    const Done qts = pressed(false);
-    const Done mended = pressed(true);
-    QVERIFY(qts.chosenOnRelease >= 0 && mended.chosenOnRelease >= 0);
-    if (!onRelease) {
-        QVERIFY(mended == qts);
-        return;
-    }
-    QCOMPARE(qts.chosenOnPress, 1);
-    QCOMPARE(mended.chosenOnPress, 0);
-    QVERIFY(mended.shownAfterPress);
-    QCOMPARE(mended.activeAfterPress, QStringLiteral("Slayer"));
-    QCOMPARE(mended.chosenOnRelease, 1);
-}
-
-// The trigger forgets a held key once it is replayed, once the menu hides, and once another key
-// comes between: a later release alone chooses nothing, and a later press is held again.
-void TestScreenReader::releaseAfterward_data()
-{
-    QTest::addColumn<Afterward>("afterward");
-    QTest::addColumn<int>("chosen");
-    QTest::newRow("a second choice") << Afterward::SecondChoice << 2;
-    QTest::newRow("a release alone") << Afterward::ReleaseAlone << 0;
-    QTest::newRow("a release after the menu hid") << Afterward::MenuHidden << 0;
-    QTest::newRow("a release after another key") << Afterward::OtherKeyBetween << 0;
-}
-
-void TestScreenReader::releaseAfterward()
-{
-    QFETCH(Afterward, afterward);
-    QFETCH(int, chosen);
-
-    QMenu menu;
-    QAction *first = menu.addAction(QStringLiteral("Slayer"));
-    QAction *disabled = menu.addAction(QStringLiteral("Oddball"));
-    disabled->setEnabled(false);
-    ReachableMenuStyle::install(&menu);
-    ReleaseTrigger::install(&menu);
-    QSignalSpy choices(&menu, &QMenu::triggered);
-    const auto open = [&](QAction *active) {
-        menu.popup(QPoint(10, 10));
-        const bool shown = QTest::qWaitForWindowExposed(&menu);
-        menu.setActiveAction(active);
-        return shown;
-    };
-
-    switch (afterward) {
-    case Afterward::SecondChoice:
-        for (int i = 0; i < 2; ++i) {
-            QVERIFY(open(first));
-            QTest::keyPress(&menu, Qt::Key_Return);
-            QCOMPARE(choices.count(), i);
-            QTest::keyRelease(&menu, Qt::Key_Return);
-        }
-        break;
-    case Afterward::ReleaseAlone:
-        // Return on a disabled item leaves the menu open; the mouse then moves to another.
-        QVERIFY(open(disabled));
-        QTest::keyClick(&menu, Qt::Key_Return);
-        QVERIFY(menu.isVisible());
-        menu.setActiveAction(first);
-        QTest::keyRelease(&menu, Qt::Key_Return);
-        break;
-    case Afterward::MenuHidden:
-        QVERIFY(open(first));
-        QTest::keyPress(&menu, Qt::Key_Return);
-        menu.hide();
-        QVERIFY(open(first));
-        QTest::keyRelease(&menu, Qt::Key_Return);
-        break;
-    case Afterward::OtherKeyBetween:
-        QVERIFY(open(first));
-        QTest::keyPress(&menu, Qt::Key_Return);
-        QTest::keyClick(&menu, Qt::Key_Up);
-        menu.setActiveAction(first);
-        QTest::keyRelease(&menu, Qt::Key_Return);
-        break;
-    }
-    QCOMPARE(choices.count(), chosen);
-    menu.hide();
 }
 
 // A screen reader asks where each character of a range stands, one offset at a time (Qt's AT-SPI
 // bridge, GetRangeExtents): for a full field, all 32767 of them answer together in well under a
 // second, where measuring the text up to each offset took 43 s. So do texts whose characters
-// are not one glyph each, or run right to left.
-void TestScreenReader::fullFieldExtents_data()
+// are not one glyph each, or run right to left, and a field in a font of its own, as the
+// program's windows give theirs.
+void TestLineEditAccessible::fullFieldExtents_data()
 {
     QTest::addColumn<QString>("repeated");
-    QTest::newRow("digits") << "7";
-    QTest::newRow("ligatures") << "fi";
-    QTest::newRow("right to left") << "\u05D0\u05D1";
+    QTest::addColumn<bool>("ownFont");
+    QTest::newRow("digits") << "7" << false;
+    QTest::newRow("ligatures") << "fi" << false;
+    QTest::newRow("right to left") << "\u05D0\u05D1" << false;
+    QTest::newRow("digits, in the field's own font") << "7" << true;
 }
 
-void TestScreenReader::fullFieldExtents()
+void TestLineEditAccessible::fullFieldExtents()
 {
     QFETCH(QString, repeated);
+    QFETCH(bool, ownFont);
 
     QWidget window;
     auto *field = new QLineEdit(&window);
     field->setGeometry(20, 10, 300, 31);
+    if (ownFont) {
+        QFont font = field->font();
+        font.setPointSize(font.pointSize() + 2);
+        field->setFont(font);
+        QVERIFY(field->font() != QFont());
+    }
     field->setText(repeated.repeated(field->maxLength() / repeated.size()));
     QCOMPARE(field->text().size(), field->maxLength() / repeated.size() * repeated.size());
     window.show();
@@ -1105,8 +724,8 @@ void TestScreenReader::fullFieldExtents()
 
 // An insertion longer than the field takes, as Qt's bridge pads one out to the length a client
 // names: the field keeps what QLineEdit keeps of the whole edit, the start of the insertion
-// and nothing after it, and none of the rest is copied on the way.
-void TestScreenReader::hugeInsertion_data()
+// and nothing after it, and none of the rest is copied on the way, nor room kept for it.
+void TestLineEditAccessible::hugeInsertion_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("maxLength");
@@ -1122,7 +741,7 @@ void TestScreenReader::hugeInsertion_data()
     QTest::newRow("into a full field") << "214748" << 6 << 3 << 3 << "214888";
 }
 
-void TestScreenReader::hugeInsertion()
+void TestLineEditAccessible::hugeInsertion()
 {
     QFETCH(QString, text);
     QFETCH(int, maxLength);
@@ -1140,118 +759,19 @@ void TestScreenReader::hugeInsertion()
     const qint64 before = memoryStatusKiB("VmRSS:");
     if (peakMemorySinceLastAsked() < 0 || before < 0)
         QSKIP("the kernel does not let the process count its peak memory again");
+    const qint64 addressesBefore = memoryStatusKiB("VmPeak:");
     editable->replaceText(start, end, huge);
     const qint64 peak = peakMemorySinceLastAsked();
+    const qint64 addressesTaken = memoryStatusKiB("VmPeak:") - addressesBefore;
     QCOMPARE(field.text(), kept);
     qInfo("the edit took %lld KiB at its peak", peak - before);
     QVERIFY2(peak - before < 64 * 1024, qPrintable(QString::number(peak - before)));
-}
-
-// A menu item answers a screen reader all that Qt's own answers, shut or open, under the
-// keyboard or not; only what its press does and when differs (menuItemPressAnswersFirst).
-void TestScreenReader::menuItemsReadAsQt_data()
-{
-    QTest::addColumn<QString>("active");
-    QTest::newRow("menu shut") << "";
-    QTest::newRow("menu open, on an item") << "&Slayer";
-    QTest::newRow("menu open, on a disabled item") << "Oddball";
-    QTest::newRow("menu open, on the submenu") << "&More";
-}
-
-void TestScreenReader::menuItemsReadAsQt()
-{
-    QFETCH(QString, active);
-
-    const auto described = [&active](bool mended) {
-        MenuFixture fixture(mended);
-        QStringList answers;
-        if (!QTest::qWaitForWindowExposed(fixture.window()))
-            return answers;
-        if (!active.isEmpty()) {
-            fixture.menu()->popup(QPoint(60, 80));
-            if (!QTest::qWaitForWindowExposed(fixture.menu()))
-                return answers;
-            fixture.menu()->setActiveAction(
-                fixture.menu()->findChild<QAction *>(active, Qt::FindDirectChildrenOnly));
-        }
-        for (QAccessibleInterface *item : fixture.items()) {
-            QAccessibleInterface *asked = QAccessible::queryAccessibleInterface(item->object());
-            answers
-                << QStringLiteral("mended %1").arg(bool(dynamic_cast<MenuItemAccessible *>(asked)))
-                << describedItem(item);
-        }
-        fixture.menu()->hide();
-        return answers;
-    };
-    const QStringList mended = described(true);
-    QStringList qts = described(false);
-    QCOMPARE(mended.size(), qts.size());
-    QVERIFY(!mended.isEmpty());
-    QVERIFY(mended.contains(QStringLiteral("mended 1")));
-    QVERIFY(!qts.contains(QStringLiteral("mended 1")));
-    qts.replaceInStrings(QStringLiteral("mended 0"), QStringLiteral("mended 1"));
-    for (qsizetype i = 0; i < mended.size(); ++i)
-        QCOMPARE(mended.at(i), qts.at(i));
-}
-
-// A screen reader's press of a menu item answers before the item acts, as a button's press
-// does: the message the item opens comes after the call has returned, and stays open until
-// the user closes it. A disabled item, or one disabled before its turn comes, does nothing.
-void TestScreenReader::menuItemPressAnswersFirst_data()
-{
-    QTest::addColumn<bool>("enabled");
-    QTest::addColumn<bool>("disabledAfterPress");
-    QTest::addColumn<int>("messages");
-    QTest::newRow("an item") << true << false << 1;
-    QTest::newRow("a disabled item") << false << false << 0;
-    QTest::newRow("an item disabled before its turn") << true << true << 0;
-}
-
-void TestScreenReader::menuItemPressAnswersFirst()
-{
-    QFETCH(bool, enabled);
-    QFETCH(bool, disabledAfterPress);
-    QFETCH(int, messages);
-
-    QWidget window;
-    auto *bar = new QMenuBar(&window);
-    QMenu *help = bar->addMenu(QStringLiteral("Help"));
-    QAction *item = help->addAction(QStringLiteral("Running Program"));
-    item->setEnabled(enabled);
-    bool returned = false;
-    QStringList seen;
-    QObject::connect(item, &QAction::triggered, &window, [&] {
-        answerNextMessageBox([&](QMessageBox *box) {
-            seen << QStringLiteral("%1, %2").arg(box->text(), returned ? "after" : "before");
-        });
-        showMessage(QStringLiteral("Press Slayer."), QStringLiteral("Running"), &window);
-        seen << QStringLiteral("closed");
-    });
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-
-    QAccessibleInterface *menuInterface = QAccessible::queryAccessibleInterface(help);
-    QAccessibleInterface *itemInterface = menuInterface->child(0);
-    QCOMPARE(itemInterface->object(), item);
-    QCOMPARE(itemInterface->actionInterface()->actionNames(),
-        QStringList({QAccessibleActionInterface::pressAction()}));
-    itemInterface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    returned = true;
-    if (disabledAfterPress)
-        item->setEnabled(false);
-    QCOMPARE(seen, QStringList());
-    if (messages == 0) {
-        QTest::qWait(50);
-        QCOMPARE(seen, QStringList());
-        return;
-    }
-    QTRY_COMPARE(seen, QStringList({"Press Slayer., after", "closed"}));
-    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY2(addressesTaken < 64 * 1024, qPrintable(QString::number(addressesTaken)));
 }
 
 // A field offers a screen reader every interface that Qt's own does, those that Qt gives any
 // widget included: its actions are Qt's, and the focus action gives it the keyboard.
-void TestScreenReader::fieldInterfacesAsQt()
+void TestLineEditAccessible::fieldInterfacesAsQt()
 {
     FieldPair pair;
     QVERIFY(pair.isReady());
@@ -1278,7 +798,7 @@ void TestScreenReader::fieldInterfacesAsQt()
 // A text that a client sets through the interface is taken as Qt's own interface takes it: the
 // value is typed into the field, and a name, description or help changes nothing, neither those
 // texts nor what the field holds.
-void TestScreenReader::fieldTextsSetAsQt_data()
+void TestLineEditAccessible::fieldTextsSetAsQt_data()
 {
     QTest::addColumn<QAccessible::Text>("kind");
     QTest::addColumn<QString>("given");
@@ -1288,7 +808,7 @@ void TestScreenReader::fieldTextsSetAsQt_data()
     QTest::newRow("value") << QAccessible::Value << "25";
 }
 
-void TestScreenReader::fieldTextsSetAsQt()
+void TestLineEditAccessible::fieldTextsSetAsQt()
 {
     QFETCH(QAccessible::Text, kind);
     QFETCH(QString, given);
@@ -1308,46 +828,59 @@ void TestScreenReader::fieldTextsSetAsQt()
     QCOMPARE(pair.mended()->text(), kind == QAccessible::Value ? given : QStringLiteral("2147"));
 }
 
-// A widget that the screen-reader mends do not cover is left to Qt: the factory has no interface
-// for it, and a screen reader gets Qt's own.
-void TestScreenReader::otherWidgetsLeftToQt_data()
+// A field's texts are read as Qt's own interface reads them: the value is what it holds, and an
+// empty description is its placeholder, which a screen reader says as it reaches the field; its
+// name and the rest are the widget's.
+void TestLineEditAccessible::fieldTextsReadAsQt_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QAccessible::Role>("role");
-    QTest::newRow("button") << "QPushButton" << QAccessible::Button;
-    QTest::newRow("label") << "QLabel" << QAccessible::StaticText;
-    QTest::newRow("plain widget") << "QWidget" << QAccessible::Client;
-    QTest::newRow("main window") << "QMainWindow" << QAccessible::Window;
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("placeholder");
+    QTest::addColumn<QString>("toolTip");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("a placeholder alone") << ""
+                                         << "Kills"
+                                         << ""
+                                         << "Kills";
+    QTest::newRow("a placeholder and a number") << "25"
+                                                << "Kills"
+                                                << ""
+                                                << "Kills";
+    QTest::newRow("a placeholder under a tooltip") << ""
+                                                   << "Kills"
+                                                   << "How many you killed"
+                                                   << "How many you killed";
+    QTest::newRow("no placeholder") << "25"
+                                    << ""
+                                    << ""
+                                    << "";
 }
 
-void TestScreenReader::otherWidgetsLeftToQt()
+void TestLineEditAccessible::fieldTextsReadAsQt()
 {
-    QFETCH(QString, kind);
-    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, text);
+    QFETCH(QString, placeholder);
+    QFETCH(QString, toolTip);
+    QFETCH(QString, description);
 
-    std::unique_ptr<QWidget> widget;
-    if (kind == u"QPushButton")
-        widget = std::make_unique<QPushButton>(QStringLiteral("Rank Me"));
-    else if (kind == u"QLabel")
-        widget = std::make_unique<QLabel>(QStringLiteral("Kills"));
-    else if (kind == u"QMainWindow")
-        widget = std::make_unique<QMainWindow>();
-    else
-        widget = std::make_unique<QWidget>();
-    QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), kind);
-    for (const QMetaObject *meta = widget->metaObject(); meta; meta = meta->superClass()) {
-        QVERIFY2(!screenReaderInterface(QString::fromLatin1(meta->className()), widget.get()),
-            meta->className());
+    FieldPair pair;
+    QVERIFY(pair.isReady());
+    for (QLineEdit *field : {pair.mended(), pair.qts()}) {
+        field->setPlaceholderText(placeholder);
+        field->setToolTip(toolTip);
     }
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget.get());
-    QVERIFY(accessible);
-    QCOMPARE(accessible->role(), role);
+    pair.set(text, int(text.size()));
+    for (const auto read : {QAccessible::Name, QAccessible::Description, QAccessible::Value,
+             QAccessible::Help, QAccessible::Accelerator}) {
+        QCOMPARE(pair.mendedInterface()->text(read), pair.qtsInterface()->text(read));
+    }
+    QCOMPARE(pair.mendedInterface()->text(QAccessible::Description), description);
+    QCOMPARE(pair.mendedInterface()->text(QAccessible::Value), text);
 }
 
 // A selection that a client starts at the text's end is made as Qt's own makes it: an empty one
 // there puts the caret at the end and clears what was selected, and one that ends before it
 // selects backwards.
-void TestScreenReader::selectionsFromTheEndAsQt_data()
+void TestLineEditAccessible::selectionsFromTheEndAsQt_data()
 {
     QTest::addColumn<int>("selectionStart");
     QTest::addColumn<int>("selectionLength");
@@ -1358,7 +891,7 @@ void TestScreenReader::selectionsFromTheEndAsQt_data()
     QTest::newRow("backwards to before the start") << 0 << 0 << -5;
 }
 
-void TestScreenReader::selectionsFromTheEndAsQt()
+void TestLineEditAccessible::selectionsFromTheEndAsQt()
 {
     QFETCH(int, selectionStart);
     QFETCH(int, selectionLength);
@@ -1374,5 +907,42 @@ void TestScreenReader::selectionsFromTheEndAsQt()
     QVERIFY(editingState(pair.mended()) != before);
 }
 
-KESTRINE_TEST_MAIN(TestScreenReader)
-#include "tst_screenreader.moc"
+// Scrolled to a span, the field moves its caret as under Qt's own interface, to the span's end and
+// then to its start, each move reported to a screen reader, and shows the same part of a text
+// longer than itself.
+void TestLineEditAccessible::scrolledAsQt_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::newRow("a span near the end") << 40 << 55;
+    QTest::newRow("a span longer than the field") << 5 << 58;
+    QTest::newRow("a span in view") << 0 << 10;
+}
+
+void TestLineEditAccessible::scrolledAsQt()
+{
+    QFETCH(int, start);
+    QFETCH(int, end);
+
+    FieldPair pair;
+    QVERIFY(pair.isReady());
+    pair.set(QStringLiteral("2147483647").repeated(6), 0);
+    QVERIFY(pair.mended()->fontMetrics().horizontalAdvance(pair.mended()->text())
+        > pair.mended()->width());
+    QSignalSpy moves(pair.mended(), &QLineEdit::cursorPositionChanged);
+    QSignalSpy qtsMoves(pair.qts(), &QLineEdit::cursorPositionChanged);
+    for (QAccessibleInterface *accessible : {pair.mendedInterface(), pair.qtsInterface()})
+        accessible->textInterface()->scrollToSubstring(start, end);
+    QCOMPARE(moves, qtsMoves);
+    QCOMPARE(moves.count(), 2);
+    QCOMPARE(editingState(pair.mended()), editingState(pair.qts()));
+    // Where the caret stands as the field is drawn, which is when QLineEdit scrolls.
+    const auto caretShown = [](QLineEdit *field) {
+        field->grab();
+        return field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    };
+    QCOMPARE(caretShown(pair.mended()), caretShown(pair.qts()));
+}
+
+KESTRINE_TEST_MAIN(TestLineEditAccessible)
+#include "tst_lineeditaccessible.moc"

@@ -9,14 +9,14 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 BENCH_RUNS ?= 30
 
-.PHONY: help run check test desktop-check package package-check reproducible sbuild sanitize fuzz bench trixie-check build format clean
+.PHONY: help run check test desktop-check package package-check reproducible sbuild sanitize fuzz bench bookworm-check trixie-check sid-check build format clean
 
 # make alone runs the program, as before help was written above it.
 .DEFAULT_GOAL := run
 
 # Each target with the line after its "##".
 help: ## this list
-	@grep -E '^[a-z-]+:.*## ' $(MAKEFILE_LIST) | sed -E 's/^([a-z-]+):.*## (.*)/  make \1\t\2/' | expand -t 22
+	@grep -E '^[a-z-]+:.*## ' $(MAKEFILE_LIST) | sed -E 's/^([a-z-]+):.*## (.*)/  make \1\t\2/' | expand -t 24
 
 # The program alone: none of the tests is built first.
 run: build/build.ninja ## the program alone, built and started
@@ -102,10 +102,17 @@ bench: ## start-up, memory and Rank Me against their budgets
 	build-release/bench/bench_rating --benchmark_min_time=0.1 --benchmark_repetitions=$(BENCH_RUNS) \
 	    --benchmark_report_aggregates_only=true
 
-# The last commit built and tested on Debian 13 in a chroot of its own, in build-trixie/: make test,
-# CI, make bench and make package, as a new developer there runs them. Needs root; see the script.
+# The last commit built and tested on a Debian release in a chroot of its own, in build-RELEASE/:
+# make test, CI, make bench, make package and sbuild, as a new developer there runs them. Needs
+# root; see scripts/debian-check.sh.
+bookworm-check: ## the last commit built and tested on Debian 12
+	scripts/debian-check.sh bookworm
+
 trixie-check: ## the last commit built and tested on Debian 13
-	scripts/trixie-check.sh
+	scripts/debian-check.sh trixie
+
+sid-check: ## the last commit built and tested on Debian unstable
+	scripts/debian-check.sh sid
 
 # What the build needs is checked each time, so that a build folder from before a new build
 # package (Qt's translation tools) still configures.

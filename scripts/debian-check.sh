@@ -15,7 +15,8 @@
 # DEBIAN_CHECK_DIR (build-RELEASE/), so only the first run downloads; each run unpacks a new
 # chroot and clones anew, so only committed files count. DEBIAN_CHECK_REFRESH=1 builds the system
 # again (for a newer release); DEBIAN_CHECK_STEPS picks steps, e.g. DEBIAN_CHECK_STEPS="test
-# bench"; DEBIAN_MIRROR is the archive. JOBS and DEB_BUILD_OPTIONS, where set, reach the steps.
+# bench". The archive is DEBIAN_MIRROR, or the mirror this machine's apt uses
+# (scripts/debian-archive.sh). JOBS and DEB_BUILD_OPTIONS, where set, reach the steps.
 # Usage: scripts/debian-check.sh RELEASE   (or make bookworm-check, trixie-check, sid-check)
 set -euo pipefail
 
@@ -48,7 +49,8 @@ if [[ ${KESTRINE_DEBIAN_CHECK_NAMESPACE:-} != $$ ]]; then
     exec unshare --mount --propagation private env KESTRINE_DEBIAN_CHECK_NAMESPACE=$$ bash "$0" "$@"
 fi
 
-mirror=${DEBIAN_MIRROR:-http://deb.debian.org/debian}
+. "$checkout/scripts/debian-archive.sh"
+mirror=$(debian_mirror)
 
 # What a freshly installed system has that matters here: the base system, and what the README's
 # quick start asks for (make, and sudo for a user who is not root); git, which brought the clone.

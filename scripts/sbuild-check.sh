@@ -10,15 +10,15 @@
 #             another clean system of the release (autopkgtest-virt-unshare).
 # The systems are mmdebstrap tarballs kept in SBUILD_DIR (build-sbuild/), made on the first run
 # and again with SBUILD_REFRESH=1 (for a newer release); each build and test unpacks a new one.
+# They come from DEBIAN_MIRROR, or the mirror this machine's apt uses (scripts/debian-archive.sh).
 # The results and logs stay in SBUILD_DIR/RELEASE/. It needs no root daemon, only user
-# namespaces, so it does not run inside a chroot (trixie-check runs it from outside); root, or a
+# namespaces, so it does not run inside a chroot (debian-check runs it from outside); root, or a
 # user with subordinate ids in /etc/subuid and /etc/subgid, which it adds for root if missing.
 # Usage: scripts/sbuild-check.sh [RELEASE...]   (or make sbuild SBUILD_RELEASES="...")
 set -euo pipefail
 
 checkout=$(git -C "$(dirname "$0")/.." rev-parse --show-toplevel)
 cache=$(realpath -m "${SBUILD_DIR:-$checkout/build-sbuild}")
-mirror=${SBUILD_MIRROR:-http://deb.debian.org/debian}
 releases=("$@")
 ((${#releases[@]})) || releases=(bookworm trixie)
 
@@ -43,6 +43,8 @@ commit=$(git -C "$checkout" rev-parse HEAD)
 if [[ -n $(git -C "$checkout" status --porcelain --untracked-files=no) ]]; then
     echo "note: uncommitted changes are not built; the check builds $(git -C "$checkout" log -1 --format='%h %s')"
 fi
+. "$checkout/scripts/debian-archive.sh"
+mirror=$(debian_mirror)
 mkdir -p "$cache"
 work=$(mktemp -d "$cache/source.XXXXXX")
 trap 'rm -rf "$work"' EXIT

@@ -51,11 +51,16 @@ fi
 
 . "$checkout/scripts/debian-archive.sh"
 mirror=$(debian_mirror)
+apt_options=$(debian_apt_options "$release" "$mirror")
+aptopts=()
+while IFS= read -r option; do
+    [[ -z $option ]] || aptopts+=(--aptopt="$option")
+done <<<"$apt_options"
 
 # What a freshly installed system has that matters here: the base system, and what the README's
 # quick start asks for (make, and sudo for a user who is not root); git, which brought the clone.
 base_packages=sudo,make,git
-base_id="$release minbase $base_packages $mirror"
+base_id="$release minbase $base_packages $mirror${apt_options:+ ${apt_options//$'\n'/ }}"
 
 root=$cache/root
 logs=$cache/logs
@@ -87,7 +92,7 @@ started=$SECONDS
 if [[ ! -f $tarball || $(cat "$tarball.id" 2>/dev/null) != "$base_id" || -n ${DEBIAN_CHECK_REFRESH:-} ]]; then
     echo "== building the $release system with mmdebstrap from $mirror"
     rm -f "$tarball" "$tarball.id"
-    mmdebstrap --variant=minbase --format=tar --include="$base_packages" \
+    mmdebstrap --variant=minbase --format=tar --include="$base_packages" "${aptopts[@]}" \
         --customize-hook='chroot "$1" useradd --create-home --shell /bin/bash '"$user" \
         --customize-hook='echo "'"$user"' ALL=(ALL) NOPASSWD: ALL" >"$1/etc/sudoers.d/'"$user"'"' \
         --customize-hook='chmod 0440 "$1/etc/sudoers.d/'"$user"'"' \

@@ -10,7 +10,9 @@
 #             another clean system of the release (autopkgtest-virt-unshare).
 # The systems are mmdebstrap tarballs kept in SBUILD_DIR (build-sbuild/), made on the first run
 # and again with SBUILD_REFRESH=1 (for a newer release); each build and test unpacks a new one.
-# They come from DEBIAN_MIRROR, or the mirror this machine's apt uses (scripts/debian-archive.sh).
+# They come from DEBIAN_MIRROR, or the mirror this machine's apt uses (scripts/debian-archive.sh);
+# where its index of a release is past its Valid-Until date, that release's tarball tells its apt
+# not to check the date, which sbuild's and autopkgtest's apt-get update in it then read.
 # The results and logs stay in SBUILD_DIR/RELEASE/. It needs no root daemon, only user
 # namespaces, so it does not run inside a chroot (debian-check runs it from outside); root, or a
 # user with subordinate ids in /etc/subuid and /etc/subgid, which it adds for root if missing.
@@ -65,12 +67,17 @@ record() { # release, step, status, seconds, detail
 
 for release in "${releases[@]}"; do
     tarball=$cache/$release.tar
-    id="$release buildd $mirror"
+    apt_options=$(debian_apt_options "$release" "$mirror")
+    aptopts=()
+    while IFS= read -r option; do
+        [[ -z $option ]] || aptopts+=(--aptopt="$option")
+    done <<<"$apt_options"
+    id="$release buildd $mirror${apt_options:+ ${apt_options//$'\n'/ }}"
     if [[ ! -f $tarball || $(cat "$tarball.id" 2>/dev/null) != "$id" || -n ${SBUILD_REFRESH:-} ]]; then
-        echo "== $release: building the system with mmdebstrap"
+        echo "== $release: building the system with mmdebstrap from $mirror"
         rm -f "$tarball" "$tarball.id"
-        mmdebstrap --variant=buildd --format=tar --skip=output/mknod "$release" "$tarball.new" \
-            "$mirror" >"$cache/mmdebstrap-$release.log" 2>&1 ||
+        mmdebstrap --variant=buildd --format=tar --skip=output/mknod "${aptopts[@]}" "$release" \
+            "$tarball.new" "$mirror" >"$cache/mmdebstrap-$release.log" 2>&1 ||
             { tail -30 "$cache/mmdebstrap-$release.log"; echo "FAIL: mmdebstrap $release" >&2; exit 1; }
         mv "$tarball.new" "$tarball"
         echo "$id" >"$tarball.id"
@@ -115,7 +122,8 @@ for release in "${releases[@]}"; do
 
     echo "== $release: autopkgtest"
     began=$SECONDS
-    # mmdebstrap leaves the system without package lists.
+    # mmdebstrap leaves the system without package lists; apt-get update reads the tarball's
+    # options, Valid-Until's included.
     status=0
     autopkgtest --setup-commands='apt-get update -q' --output-dir "$out/autopkgtest" \
         "$deb" "$out/$(basename "$dsc")" -- unshare --release "$release" --tarball "$tarball" \

@@ -5,7 +5,8 @@
 #             Build-Depends, the in-process suites included, so that a missing one fails here;
 #   lintian   this machine's, on the .dsc, the .deb and the .changes, with --pedantic, info tags
 #             included: it must have nothing to say (overrides aside, each with its reason in
-#             debian/, and the tags of debian/lintian-release-tags);
+#             debian/, and the tags of debian/lintian-release-tags, which
+#             scripts/lintian-findings.sh takes out);
 #   autopkgtest  Debian 12's, the tests of debian/tests against the installed package, in
 #             another clean system of the release (autopkgtest-virt-unshare).
 # The systems are mmdebstrap tarballs kept in SBUILD_DIR (build-sbuild/), made on the first run
@@ -108,16 +109,14 @@ for release in "${releases[@]}"; do
     echo "== $release: lintian"
     began=$SECONDS
     status=0
-    lintian --fail-on error,warning,info,pedantic --info --display-info --pedantic \
-        --suppress-tags-from-file "$checkout/debian/lintian-release-tags" \
-        "$out/$(basename "$dsc")" "$deb" "$changes" >"$out/lintian.log" 2>&1 || status=$?
-    # lintian says so on stderr when it runs as root; that is no finding about the package.
-    tags=$(grep -v '^running with root privileges is not recommended!$' "$out/lintian.log" || true)
+    lintian --fail-on none --display-info --pedantic "$out/$(basename "$dsc")" "$deb" "$changes" \
+        >"$out/lintian.log" 2>&1 || status=$?
+    tags=$("$checkout/scripts/lintian-findings.sh" <"$out/lintian.log")
     echo "${tags:-(lintian: nothing to say)}"
     if ((status == 0)) && [[ -z $tags ]]; then
         record "$release" lintian passed $((SECONDS - began)) "nothing to say"
     else
-        record "$release" lintian FAILED $((SECONDS - began)) "exit status $status"
+        record "$release" lintian FAILED $((SECONDS - began)) "exit status $status; log: $out/lintian.log"
     fi
 
     echo "== $release: autopkgtest"

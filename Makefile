@@ -57,12 +57,13 @@ reproducible: ## two package builds of HEAD, compared
 	@scripts/install-deps.sh build package reproducible
 	scripts/check-reproducible.sh
 
-# The source package built by sbuild in clean Debian 12 and 13 systems that hold only its
-# Build-Depends, as Debian's build daemons build it; then lintian on what it built, and the
-# installed package's tests (debian/tests) run by Debian 12's autopkgtest in clean systems of
-# both releases. The systems are mmdebstrap tarballs in build-sbuild/, made on the first run.
-# SBUILD_RELEASES picks releases. Needs root, or a user with subordinate ids; see the script.
-sbuild: ## the source package built and tested in clean Debian 12 and 13
+# The source package built by sbuild in clean Debian 12, 13 and unstable systems that hold only
+# its Build-Depends, as Debian's build daemons build it; then the release's lintian on what it
+# built, and the installed package's tests (debian/tests) run by autopkgtest in clean systems of
+# each release. The systems are mmdebstrap tarballs in build-sbuild/, made on the first run.
+# SBUILD_RELEASES picks releases (CI picks the machine's own). Needs root, or a user with
+# subordinate ids; see the script.
+sbuild: ## the source package built and tested in clean Debian 12, 13 and unstable
 	@scripts/install-deps.sh package sbuild
 	scripts/sbuild-check.sh $(SBUILD_RELEASES)
 

@@ -52,10 +52,11 @@ package-check: package ## the packages through lintian --pedantic and hardening-
 
 # Two package builds of the checkout's HEAD must give the same .deb: reprotest's, the second
 # under its variations of path, time, locale, umask, file order and more; where reprotest cannot
-# run, two clones in different folders built under different time zones, umasks and locales.
+# run (no FUSE, or user namespaces refused, as in a chroot or many containers), two clones in
+# different folders built under different time zones, umasks and locales. It says which ran.
 reproducible: ## two package builds of HEAD, compared
 	@scripts/install-deps.sh build package reproducible
-	scripts/check-reproducible.sh
+	scripts/check-reproducible.sh $(JOBS)
 
 # The source package built by sbuild in clean Debian 12, 13 and unstable systems that hold only
 # its Build-Depends, as Debian's build daemons build it; then the release's lintian on what it

@@ -32,7 +32,7 @@ echo "lintian $(lintian --print-version) --display-info --pedantic $names:"
 status=0
 lintian --fail-on none --display-info --pedantic "$dsc" "$deb" "$changes" >"$tmp/lintian.log" 2>&1 ||
     status=$?
-tags=$(scripts/lintian-findings.sh <"$tmp/lintian.log")
+tags=$(scripts/lintian-findings.sh "$source/debian/lintian-release-tags" <"$tmp/lintian.log")
 echo "${tags:-(nothing)}"
 if ((status)); then
     fail "lintian (exit status $status)"

@@ -117,7 +117,8 @@ for release in "${releases[@]}"; do
     sed -nE '/^Running lintian\.\.\.$/,/^(I: Lintian run was successful\.|E: Lintian run failed.*)$/p' \
         "$out/sbuild.log" | sed '1d;$d' >"$out/lintian.log"
     version=$(sed -nE 's/^Setting up lintian \(([^)]+)\).*/\1/p' "$out/sbuild.log" | head -n1)
-    tags=$("$checkout/scripts/lintian-findings.sh" <"$out/lintian.log")
+    tags=$("$checkout/scripts/lintian-findings.sh" "$work/kestrine/debian/lintian-release-tags" \
+        <"$out/lintian.log")
     left_out=$(($(grep -cE '^[A-Z]: ' "$out/lintian.log" || true) - $(grep -cE '^[A-Z]: ' <<<"$tags" || true)))
     said="lintian ${version:-?} in sbuild's system"
     ((left_out == 0)) || said+=" ($left_out tags of debian/lintian-release-tags left out)"

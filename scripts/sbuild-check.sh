@@ -121,7 +121,8 @@ for release in "${releases[@]}"; do
         <"$out/lintian.log")
     left_out=$(($(grep -cE '^[A-Z]: ' "$out/lintian.log" || true) - $(grep -cE '^[A-Z]: ' <<<"$tags" || true)))
     said="lintian ${version:-?} in sbuild's system"
-    ((left_out == 0)) || said+=" ($left_out tags of debian/lintian-release-tags left out)"
+    release_tags=
+    ((left_out == 0)) || release_tags=" (debian/lintian-release-tags: $left_out left out)"
     if ! grep -qx 'I: Lintian run was successful\.' "$out/sbuild.log"; then
         grep -E -A5 '^(E: Lintian|Running lintian)' "$out/sbuild.log" | tail -20
         record "$release" lintian FAILED - "lintian did not run through; log: $out/sbuild.log"
@@ -129,8 +130,8 @@ for release in "${releases[@]}"; do
         echo "$tags"
         record "$release" lintian FAILED - "$said: $(wc -l <<<"$tags") tags; log: $out/lintian.log"
     else
-        echo "($said: nothing to say)"
-        record "$release" lintian passed - "$said: nothing to say"
+        echo "($said: nothing to say$release_tags)"
+        record "$release" lintian passed - "$said: nothing to say$release_tags"
     fi
 
     echo "== $release: autopkgtest"

@@ -106,11 +106,13 @@ remove_root
 mkdir -p "$root"
 tar -C "$root" -xf "$tarball"
 
-# What booting would give it: a machine id (D-Bus needs one), name resolution, the kernel's
+# What booting would give it: a machine id (D-Bus needs one), name resolution, its own host name
+# among the hosts (the installer writes it there; sudo looks it up on every call), the kernel's
 # file systems, a fresh /tmp with the X socket folder, and the apt cache kept between runs.
 od -An -N16 -tx1 /dev/urandom | tr -d ' \n' >"$root/etc/machine-id"
 echo >>"$root/etc/machine-id"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+printf '127.0.1.1\t%s\n' "$(hostname)" >>"$root/etc/hosts"
 mount -t proc proc "$root/proc"
 mount -t sysfs -o ro sysfs "$root/sys"
 mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"

@@ -9,14 +9,14 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 BENCH_RUNS ?= 30
 
-.PHONY: help run check test desktop-check package package-check reproducible sbuild sanitize fuzz bench trixie-check build format clean
+.PHONY: help run check test desktop-check package package-check reproducible sbuild sanitize fuzz bench bookworm-check trixie-check sid-check build format clean
 
 # make alone runs the program, as before help was written above it.
 .DEFAULT_GOAL := run
 
 # Each target with the line after its "##".
 help: ## this list
-	@grep -E '^[a-z-]+:.*## ' $(MAKEFILE_LIST) | sed -E 's/^([a-z-]+):.*## (.*)/  make \1\t\2/' | expand -t 22
+	@grep -E '^[a-z-]+:.*## ' $(MAKEFILE_LIST) | sed -E 's/^([a-z-]+):.*## (.*)/  make \1\t\2/' | expand -t 24
 
 # The program alone: none of the tests is built first.
 run: build/build.ninja ## the program alone, built and started
@@ -52,17 +52,19 @@ package-check: package ## the packages through lintian --pedantic and hardening-
 
 # Two package builds of the checkout's HEAD must give the same .deb: reprotest's, the second
 # under its variations of path, time, locale, umask, file order and more; where reprotest cannot
-# run, two clones in different folders built under different time zones, umasks and locales.
+# run (no FUSE, or user namespaces refused, as in a chroot or many containers), two clones in
+# different folders built under different time zones, umasks and locales. It says which ran.
 reproducible: ## two package builds of HEAD, compared
 	@scripts/install-deps.sh build package reproducible
-	scripts/check-reproducible.sh
+	scripts/check-reproducible.sh $(JOBS)
 
-# The source package built by sbuild in clean Debian 12 and 13 systems that hold only its
-# Build-Depends, as Debian's build daemons build it; then lintian on what it built, and the
-# installed package's tests (debian/tests) run by Debian 12's autopkgtest in clean systems of
-# both releases. The systems are mmdebstrap tarballs in build-sbuild/, made on the first run.
-# SBUILD_RELEASES picks releases. Needs root, or a user with subordinate ids; see the script.
-sbuild: ## the source package built and tested in clean Debian 12 and 13
+# The source package built by sbuild in clean Debian 12, 13 and unstable systems that hold only
+# its Build-Depends, as Debian's build daemons build it; then the release's lintian on what it
+# built, and the installed package's tests (debian/tests) run by autopkgtest in clean systems of
+# each release. The systems are mmdebstrap tarballs in build-sbuild/, made on the first run.
+# SBUILD_RELEASES picks releases (CI picks the machine's own). Needs root, or a user with
+# subordinate ids; see the script.
+sbuild: ## the source package built and tested in clean Debian 12, 13 and unstable
 	@scripts/install-deps.sh package sbuild
 	scripts/sbuild-check.sh $(SBUILD_RELEASES)
 
@@ -102,10 +104,17 @@ bench: ## start-up, memory and Rank Me against their budgets
 	build-release/bench/bench_rating --benchmark_min_time=0.1 --benchmark_repetitions=$(BENCH_RUNS) \
 	    --benchmark_report_aggregates_only=true
 
-# The last commit built and tested on Debian 13 in a chroot of its own, in build-trixie/: make test,
-# CI, make bench and make package, as a new developer there runs them. Needs root; see the script.
+# The last commit built and tested on a Debian release in a chroot of its own, in build-RELEASE/:
+# make test, CI, make bench, make package and sbuild, as a new developer there runs them. Needs
+# root; see scripts/debian-check.sh.
+bookworm-check: ## the last commit built and tested on Debian 12
+	scripts/debian-check.sh bookworm
+
 trixie-check: ## the last commit built and tested on Debian 13
-	scripts/trixie-check.sh
+	scripts/debian-check.sh trixie
+
+sid-check: ## the last commit built and tested on Debian unstable
+	scripts/debian-check.sh sid
 
 # What the build needs is checked each time, so that a build folder from before a new build
 # package (Qt's translation tools) still configures.

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The packages of make package as Debian's checkers see them: lintian, info and pedantic tags
-# included, has nothing to say about the .dsc, the .deb and the .changes (overrides aside, each with
-# its reason in debian/, and the tags of debian/lintian-release-tags); every compile and the link of
-# the executable carried the flags that this release's dpkg-buildflags gives with hardening=+all, as
-# debian/rules asks; and hardening-check finds them in the packaged executable.
+# The packages of make package as Debian's checkers see them: the release's lintian, info and
+# pedantic tags included, has nothing to say about the .dsc, the .deb and the .changes (overrides
+# aside, each with its reason in debian/, and the tags of debian/lintian-release-tags, which
+# scripts/lintian-findings.sh takes out); every compile and the link of the executable carried the
+# flags that this release's dpkg-buildflags gives with hardening=+all, as debian/rules asks; and
+# hardening-check finds them in the packaged executable.
 # Usage: scripts/check-package.sh PACKAGE_DIR   (scripts/package.sh's OUT_DIR)
 set -euo pipefail
 
@@ -27,13 +28,19 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 names="$(basename "$dsc") $(basename "$deb") $(basename "$changes")"
-echo "lintian --info --display-info --pedantic $names:"
+echo "lintian $(lintian --print-version) --display-info --pedantic $names:"
 status=0
-tags=$(lintian --fail-on error,warning,info,pedantic --info --display-info --pedantic \
-    --suppress-tags-from-file debian/lintian-release-tags "$dsc" "$deb" "$changes" \
-    2>"$tmp/lintian.err") || status=$?
+lintian --fail-on none --display-info --pedantic "$dsc" "$deb" "$changes" >"$tmp/lintian.log" 2>&1 ||
+    status=$?
+tags=$(scripts/lintian-findings.sh "$source/debian/lintian-release-tags" <"$tmp/lintian.log")
 echo "${tags:-(nothing)}"
-((status == 0)) && [[ -z $tags ]] || { cat "$tmp/lintian.err"; fail "lintian (exit status $status)"; }
+if ((status)); then
+    fail "lintian (exit status $status)"
+elif [[ -n $tags ]]; then
+    # What each tag means, as lintian --info would have said.
+    lintian-explain-tags $(sed -nE 's/^[A-Z]: [^ :]+( [a-z]+)?: ([^ ]+).*/\2/p' <<<"$tags" | sort -u) || true
+    fail "lintian has something to say"
+fi
 
 # The source package holds every file of the tree that make package copied, so that what
 # sbuild and Debian build is what was tested here; debian/source/options keeps build folders out

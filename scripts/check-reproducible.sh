@@ -2,10 +2,12 @@
 # Builds the Debian package of the checkout's HEAD twice and fails unless the two .deb files are
 # byte for byte the same. Uncommitted changes are not built.
 #
-# With reprotest, Debian's own tool, where it can run (it needs FUSE for disorderfs, which a
-# chroot such as trixie-check's lacks): two dpkg-buildpackage runs of a clone, the second with
-# every variation reprotest makes by default: build path, time (faketime), time zone, locale,
-# umask, file order (disorderfs), host and domain name, number of cores, kernel, home and PATH.
+# With reprotest, Debian's own tool, where it can run: it needs FUSE for disorderfs, and user
+# namespaces for the host and domain name (unshare -r), which a chroot such as debian-check's,
+# many containers and Ubuntu's default AppArmor profile refuse. Two dpkg-buildpackage runs of a
+# clone, the second with every variation reprotest makes by default: build path, time
+# (faketime), time zone, locale, umask, file order (disorderfs), host and domain name, number of
+# cores, kernel, home and PATH.
 #
 # Otherwise, make package twice, from two clones in folders of different names and depths, one
 # build after the other and under a different time zone, umask and locale, the second in a folder
@@ -32,8 +34,15 @@ clone() {
     git -C "$1" checkout --quiet --detach "$commit"
 }
 
-if [[ -c /dev/fuse ]] && command -v reprotest >/dev/null && command -v disorderfs >/dev/null &&
-    command -v faketime >/dev/null; then
+# What reprotest would miss, if anything; none of it is installed by hand here.
+missing=()
+for tool in reprotest disorderfs faketime; do
+    command -v "$tool" >/dev/null || missing+=("no $tool")
+done
+[[ -c /dev/fuse ]] || missing+=("no FUSE (/dev/fuse) for its file order")
+# reprotest's own call, for its host and domain name.
+unshare -r --uts true 2>/dev/null || missing+=("user namespaces refused (unshare -r) for its host name")
+if ((${#missing[@]} == 0)); then
     clone "$work/kestrine"
     rm -rf "$work/kestrine/.git"
     echo "reprotest of $commit (the log goes to $work/reprotest.log, shown on failure)"
@@ -42,14 +51,15 @@ if [[ -c /dev/fuse ]] && command -v reprotest >/dev/null && command -v disorderf
         reprotest --store-dir "$work/store" . -- null) >"$work/reprotest.log" 2>&1 || status=$?
     if ((status == 0)) && grep -qx 'Reproduction successful' "$work/reprotest.log"; then
         sed -n '/^Reproduction successful$/,$p' "$work/reprotest.log" | grep -v '^=*$'
-        echo "reproducible: reprotest's two builds of $commit gave the same .deb files"
+        echo "reproducible (reprotest): reprotest's two builds of $commit gave the same .deb files"
         exit 0
     fi
     tail -80 "$work/reprotest.log"
     echo "FAIL: reprotest (exit status $status) of $commit"
     exit 1
 fi
-echo "(no reprotest here, or no FUSE for its file order: two builds of make package compared)"
+reasons=$(printf '%s, ' "${missing[@]}")
+echo "(reprotest cannot run here: ${reasons%, }; two clones' builds of make package compared)"
 
 # The second clone is made once the first build is done, so its files and build have other times;
 # its folder has built the package before, at another time, as a developer's folder has.
@@ -64,10 +74,10 @@ second=$(ls "$second"/build-package/kestrine_*.deb)
 
 sha256sum "$first" "$second" | sed "s|$work/||"
 if cmp "$first" "$second"; then
-    echo "reproducible: the two builds of $commit gave the same .deb"
+    echo "reproducible (two clones): the two builds of $commit gave the same .deb"
     exit 0
 fi
-echo "FAIL: two builds of $commit gave different .deb files"
+echo "FAIL (two clones): two builds of $commit gave different .deb files"
 if command -v diffoscope >/dev/null; then
     diffoscope "$first" "$second" || true
 else

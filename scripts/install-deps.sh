@@ -27,8 +27,8 @@ for task in "$@"; do
     # build-essential itself, which a minimal system lacks.
     package) packages+=(dpkg-dev build-essential debhelper file lintian devscripts git) ;;
     # sbuild and autopkgtest in their unshare modes on mmdebstrap's systems; newuidmap (uidmap)
-    # maps the systems' users.
-    sbuild) packages+=(sbuild mmdebstrap autopkgtest uidmap lintian dpkg-dev git) ;;
+    # maps the systems' users. lintian runs in the build's system, the release's own.
+    sbuild) packages+=(sbuild mmdebstrap autopkgtest uidmap dpkg-dev git) ;;
     # reprotest with what its default variations need: faketime, and disorderfs for file order.
     reproducible) packages+=(reprotest faketime disorderfs diffoscope-minimal) ;;
     # The unversioned names follow the release's default clang, so they exist on every release.

@@ -1,50 +1,70 @@
 #!/usr/bin/env bash
-# Builds and tests the checkout's last commit on Debian 13 "trixie", in a chroot made with
-# mmdebstrap from Debian's archive, the way a new developer there would: a fresh clone, a user with
-# sudo, and the README's commands, which install everything else themselves. Runs `make test`,
-# `bash .ci/run` with CI=true, `make bench` and `make package-check` (dpkg-buildpackage and trixie's
-# lintian), installs the package, builds the source package with sbuild in a clean trixie and tests
-# it there with autopkgtest (scripts/sbuild-check.sh trixie, run from outside the chroot, since user
+# Builds and tests the checkout's last commit on a Debian release (bookworm, trixie or sid), in a
+# chroot of its own made with mmdebstrap from Debian's archive, the way a new developer there
+# would: a fresh clone, a user with sudo, and the README's commands, which install everything else
+# themselves. Runs `make test`, `bash .ci/run` with CI=true (make desktop-check with it), `make
+# bench` and `make package-check` (dpkg-buildpackage and the release's lintian), installs the
+# package, builds the source package with sbuild in a clean system of the release and tests it
+# there with autopkgtest (scripts/sbuild-check.sh RELEASE, run from outside the chroot, since user
 # namespaces are refused inside one; CI in the chroot leaves it to this step), then installs
-# everything install-deps.sh knows, and prints one line per step (the step desktop,
-# `make desktop-check` alone, is there to be picked). Needs root on this machine (for mmdebstrap and
+# everything install-deps.sh knows, and prints one line per step (the step desktop, `make
+# desktop-check` alone, is there to be picked). Needs root on this machine (for mmdebstrap and
 # chroot) and the packages mmdebstrap, git and util-linux.
 #
 # The bare system is kept as a tarball and the downloaded packages in an apt cache, both in
-# TRIXIE_DIR (build-trixie/), so only the first run downloads; each run unpacks a new chroot
-# and clones anew, so only committed files count. TRIXIE_REFRESH=1 builds the system again
-# (for a newer trixie); TRIXIE_STEPS picks steps, e.g. TRIXIE_STEPS="test bench".
-# Usage: scripts/trixie-check.sh   (or make trixie-check)
+# DEBIAN_CHECK_DIR (build-RELEASE/), so only the first run downloads; each run unpacks a new
+# chroot and clones anew, so only committed files count. DEBIAN_CHECK_REFRESH=1 builds the system
+# again (for a newer release); DEBIAN_CHECK_STEPS picks steps, e.g. DEBIAN_CHECK_STEPS="test
+# bench". The archive is DEBIAN_MIRROR, or the mirror this machine's apt uses
+# (scripts/debian-archive.sh). JOBS and DEB_BUILD_OPTIONS, where set, reach the steps.
+# Usage: scripts/debian-check.sh RELEASE   (or make bookworm-check, trixie-check, sid-check)
 set -euo pipefail
 
+release=${1:-}
+case $release in
+bookworm) title="Debian 12 bookworm" ;;
+trixie) title="Debian 13 trixie" ;;
+sid) title="Debian unstable sid" ;;
+*)
+    echo "usage: $0 RELEASE (bookworm, trixie or sid)" >&2
+    exit 2
+    ;;
+esac
 checkout=$(git -C "$(dirname "$0")/.." rev-parse --show-toplevel)
-cache=$(realpath -m "${TRIXIE_DIR:-$checkout/build-trixie}")
-steps=${TRIXIE_STEPS:-test ci bench package install sbuild deps}
-mirror=${TRIXIE_MIRROR:-http://deb.debian.org/debian}
+cache=$(realpath -m "${DEBIAN_CHECK_DIR:-$checkout/build-$release}")
+steps=${DEBIAN_CHECK_STEPS:-test ci bench package install sbuild deps}
 user=dev
 
-# What a freshly installed trixie has that matters here: the base system, and what the README's
-# quick start asks for (make, and sudo for a user who is not root); git, which brought the clone.
-base_packages=sudo,make,git
-base_id="trixie minbase $base_packages $mirror"
-
 if [[ $(id -u) -ne 0 ]]; then
-    echo "trixie-check needs root: mmdebstrap builds the system and chroot enters it" >&2
+    echo "debian-check needs root: mmdebstrap builds the system and chroot enters it" >&2
     exit 2
 fi
 for tool in mmdebstrap unshare git; do
-    command -v "$tool" >/dev/null || { echo "trixie-check needs $tool (apt-get install $tool)" >&2; exit 2; }
+    command -v "$tool" >/dev/null || { echo "debian-check needs $tool (apt-get install $tool)" >&2; exit 2; }
 done
 
 # Every mount below lives in a mount namespace of this script's own and goes when it ends,
 # however it ends; the trap unmounts earlier, before the chroot is removed.
-if [[ ${KESTRINE_TRIXIE_NAMESPACE:-} != $$ ]]; then
-    exec unshare --mount --propagation private env KESTRINE_TRIXIE_NAMESPACE=$$ bash "$0" "$@"
+if [[ ${KESTRINE_DEBIAN_CHECK_NAMESPACE:-} != $$ ]]; then
+    exec unshare --mount --propagation private env KESTRINE_DEBIAN_CHECK_NAMESPACE=$$ bash "$0" "$@"
 fi
+
+. "$checkout/scripts/debian-archive.sh"
+mirror=$(debian_mirror)
+apt_options=$(debian_apt_options "$release" "$mirror")
+aptopts=()
+while IFS= read -r option; do
+    [[ -z $option ]] || aptopts+=(--aptopt="$option")
+done <<<"$apt_options"
+
+# What a freshly installed system has that matters here: the base system, and what the README's
+# quick start asks for (make, and sudo for a user who is not root); git, which brought the clone.
+base_packages=sudo,make,git
+base_id="$release minbase $base_packages $mirror${apt_options:+ ${apt_options//$'\n'/ }}"
 
 root=$cache/root
 logs=$cache/logs
-tarball=$cache/trixie.tar
+tarball=$cache/$release.tar
 mkdir -p "$cache/apt-archives" "$logs"
 
 unmount_all() {
@@ -69,14 +89,14 @@ remove_root() {
 trap unmount_all EXIT
 
 started=$SECONDS
-if [[ ! -f $tarball || $(cat "$tarball.id" 2>/dev/null) != "$base_id" || -n ${TRIXIE_REFRESH:-} ]]; then
-    echo "== building the trixie system with mmdebstrap"
+if [[ ! -f $tarball || $(cat "$tarball.id" 2>/dev/null) != "$base_id" || -n ${DEBIAN_CHECK_REFRESH:-} ]]; then
+    echo "== building the $release system with mmdebstrap from $mirror"
     rm -f "$tarball" "$tarball.id"
-    mmdebstrap --variant=minbase --format=tar --include="$base_packages" \
+    mmdebstrap --variant=minbase --format=tar --include="$base_packages" "${aptopts[@]}" \
         --customize-hook='chroot "$1" useradd --create-home --shell /bin/bash '"$user" \
         --customize-hook='echo "'"$user"' ALL=(ALL) NOPASSWD: ALL" >"$1/etc/sudoers.d/'"$user"'"' \
         --customize-hook='chmod 0440 "$1/etc/sudoers.d/'"$user"'"' \
-        trixie "$tarball.new" "$mirror" >"$logs/mmdebstrap.log" 2>&1 ||
+        "$release" "$tarball.new" "$mirror" >"$logs/mmdebstrap.log" 2>&1 ||
         { tail -30 "$logs/mmdebstrap.log"; echo "mmdebstrap failed; the log is $logs/mmdebstrap.log" >&2; exit 1; }
     mv "$tarball.new" "$tarball"
     echo "$base_id" >"$tarball.id"
@@ -86,11 +106,13 @@ remove_root
 mkdir -p "$root"
 tar -C "$root" -xf "$tarball"
 
-# What booting would give it: a machine id (D-Bus needs one), name resolution, the kernel's
+# What booting would give it: a machine id (D-Bus needs one), name resolution, its own host name
+# among the hosts (the installer writes it there; sudo looks it up on every call), the kernel's
 # file systems, a fresh /tmp with the X socket folder, and the apt cache kept between runs.
 od -An -N16 -tx1 /dev/urandom | tr -d ' \n' >"$root/etc/machine-id"
 echo >>"$root/etc/machine-id"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+printf '127.0.1.1\t%s\n' "$(hostname)" >>"$root/etc/hosts"
 mount -t proc proc "$root/proc"
 mount -t sysfs -o ro sysfs "$root/sys"
 mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"
@@ -118,12 +140,17 @@ clone() {
 clone kestrine
 clone kestrine-ci
 
+# The caller's build jobs and build options reach the steps; nothing else of this machine does.
+passed_env=()
+for name in JOBS DEB_BUILD_OPTIONS; do
+    [[ -z ${!name:-} ]] || passed_env+=("$name=${!name}")
+done
 as_user() {
     local folder=$1
     shift
     chroot "$root" /usr/sbin/runuser -u "$user" -- env -i HOME="/home/$user" USER="$user" \
         LOGNAME="$user" SHELL=/bin/bash PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 \
-        "$@" bash -c "cd ~/$folder && $STEP" </dev/null
+        "${passed_env[@]}" "$@" bash -c "cd ~/$folder && $STEP" </dev/null
 }
 
 results=()
@@ -167,11 +194,11 @@ for step in $steps; do
     bench) run_step bench kestrine-ci 'make bench BENCH_RUNS=3' CI=true ;;
     desktop) run_step desktop kestrine-ci 'make desktop-check' CI=true ;;
     package) run_step package kestrine 'make package-check' ;;
-    sbuild) run_on_host sbuild "scripts/install-deps.sh sbuild && scripts/sbuild-check.sh trixie" ;;
+    sbuild) run_on_host sbuild "scripts/install-deps.sh sbuild && scripts/sbuild-check.sh $release" ;;
     install) run_step install kestrine 'sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q ./build-package/kestrine_*.deb &&
         dpkg-query -W kestrine && test -x /usr/games/kestrine' ;;
     # Last, as it installs what the earlier steps had to find missing: every task that
-    # install-deps.sh knows, so that a name that does not exist on trixie shows here too.
+    # install-deps.sh knows, so that a name that does not exist on the release shows here too.
     deps) run_step deps kestrine 'tasks=$(sed -nE "s/^ *([a-z][a-z0-9-]*)\).*/\1/p" scripts/install-deps.sh)
         echo "tasks: "$tasks; scripts/install-deps.sh $tasks' ;;
     *) echo "unknown step: $step" >&2; exit 2 ;;
@@ -179,9 +206,9 @@ for step in $steps; do
 done
 
 echo
-echo "Debian 13 trixie, commit $(git -C "$checkout" log -1 --format='%h %s' "$commit"):"
+echo "$title, commit $(git -C "$checkout" log -1 --format='%h %s' "$commit"):"
 printf '  %s\n' "${results[@]}"
 echo "  logs in $logs; $((SECONDS - started)) s in all"
 passed=$((${#results[@]} - failed))
-echo "trixie-check: $passed passed, $failed failed"
+echo "debian-check $release: $passed passed, $failed failed"
 ((failed == 0))

@@ -15,12 +15,14 @@ for task in "$@"; do
     build) packages+=(g++ cmake ninja-build qt6-base-dev pkg-config libwayland-dev
         libxcb1-dev libxkbcommon-dev fonts-dejavu-core plasma-wayland-protocols
         qt6-tools-dev qt6-l10n-tools qt6-translations-l10n) ;;
+    # qtdiag (qt6-tools-dev-tools) tells the Wayland sessions which platforms Qt has.
     test) packages+=(desktop-file-utils appstream dpkg-dev xvfb xauth openbox x11-utils
-        dbus-daemon at-spi2-core python3-pyatspi qt6-gtk-platformtheme fonts-noto-core fonts-noto-cjk weston qt6-wayland
-        orca speech-dispatcher speech-dispatcher-audio-plugins xdotool) ;;
+        dbus-daemon at-spi2-core python3-pyatspi qt6-gtk-platformtheme fonts-noto-core
+        fonts-noto-cjk weston qt6-wayland qt6-tools-dev-tools orca speech-dispatcher
+        speech-dispatcher-audio-plugins xdotool) ;;
     # GNOME Shell and KWin as headless compositors, with KWin's Breeze frames and gdbus to talk
     # to the shell.
-    desktop) packages+=(gnome-shell kwin-wayland kwin-style-breeze qt6-wayland
+    desktop) packages+=(gnome-shell kwin-wayland kwin-style-breeze qt6-wayland qt6-tools-dev-tools
         dbus-daemon libglib2.0-bin) ;;
     # dpkg-buildpackage with debhelper, lintian, hardening-check (devscripts); with the build's
     # packages, debian/control's Build-Depends. Debian 13's dpkg-buildpackage also asks for

@@ -5,8 +5,9 @@ program through the X server. Each step of ROAD presses its keys, waiting for si
 each one as a listener does, and then checks that Orca has said the step's texts, in order.
 A line for each step tells how soon Orca said them.
 
-Usage: orca_road.py PROGRAM HOME  (inside an X session and a D-Bus session of its own; HOME is an
-empty folder for the speech server's and Orca's settings, the log and the sockets)
+Usage: orca_road.py PROGRAM HOME  (inside an X session and a D-Bus session of its own, with XDG
+folders of its own, where Orca keeps its settings; HOME is an empty folder for the speech server's
+settings, the log and the sockets)
 """
 
 import json
@@ -14,6 +15,11 @@ import os
 import subprocess
 import sys
 import time
+
+import gi
+
+gi.require_version("Gio", "2.0")
+from gi.repository import Gio, GLib
 
 # Silence, no new utterance for a while, tells that Orca has said all it will about a key. Its
 # answers pause for up to a fifth of a second here, where a new window comes, and longer on a
@@ -100,29 +106,43 @@ GenericLanguage "en" "en" "utf-8"
 AddVoice "en" "MALE1" "log"
 """
 
-# Orca started as its launcher does, but without the launcher's refusal to run beside any other
-# process named orca of the same user: a sibling test's, or the desktop's own screen reader.
-# Nor is it named orca itself, so that it stands in the way of none of them.
-# Orca 45 renamed the settings manager's functions (Debian 12 has Orca 43, Debian 13 Orca 48).
-# Orca's own module comes first, since the settings manager alone imports in a circle in 48.
-ORCA_LAUNCH = """\
-import sys
-from orca import orca
-from orca import settings_manager
-manager = (getattr(settings_manager, "get_manager", None) or settings_manager.getManager)()
-manager.activate(sys.argv[1], {})
-prefs_dir = getattr(manager, "get_prefs_dir", None) or manager.getPrefsDir
-sys.path.insert(0, prefs_dir())
-sys.exit(orca.main())
-"""
-
-# Orca's own defaults, but no sounds; the rest it writes on its first start.
+# Orca's own defaults, but no sounds, where Orca's versions keep their settings: Orca 43 and 48
+# in the user-settings.conf of its settings folder, the rest of which it writes on its first
+# start; Orca 50 on in GSettings, at the path of its default profile.
 ORCA_SETTINGS = {
     "general": {"enableSound": False},
     "profiles": {"default": {"profile": ["Default", "default"]}},
     "pronunciations": {},
     "keybindings": {},
 }
+ORCA_GSETTINGS = [
+    ("org.gnome.Orca.Sound", "/org/gnome/orca/default/sound/", "enabled", GLib.Variant("b", False)),
+]
+
+
+def write_orca_settings(env):
+    """Gives Orca its settings in the session's own folders; returns the environment that has
+    Orca find them. The GSettings go into GLib's keyfile backend, which keeps them in
+    XDG_CONFIG_HOME: the session's memory backend would give Orca only their defaults."""
+    prefs = os.path.join(env["XDG_DATA_HOME"], "orca")
+    os.makedirs(prefs, exist_ok=True)
+    with open(os.path.join(prefs, "user-settings.conf"), "w") as settings:
+        json.dump(ORCA_SETTINGS, settings)
+
+    keyfile = os.path.join(env["XDG_CONFIG_HOME"], "glib-2.0", "settings", "keyfile")
+    backend = Gio.keyfile_settings_backend_new(keyfile, "/", None)
+    schemas = Gio.SettingsSchemaSource.get_default()
+    for schema_id, path, key, value in ORCA_GSETTINGS:
+        schema = schemas.lookup(schema_id, True) if schemas else None
+        if schema is None:
+            continue
+        # A key that Orca renamed or retyped would leave Orca at its default unnoticed.
+        if not schema.has_key(key) or not value.is_of_type(schema.get_key(key).get_value_type()):
+            raise AssertionError(f"Orca's {schema_id} has no key {key!r} of type "
+                                 f"{value.get_type_string()} any more")
+        Gio.Settings.new_full(schema, backend, path).set_value(key, value)
+    Gio.Settings.sync()
+    return dict(env, GSETTINGS_BACKEND="keyfile")
 
 
 class Listener:
@@ -259,10 +279,6 @@ def main():
         conf.write(SPEECHD_CONF.format(home=home))
     with open(os.path.join(speech, "modules", "utterance-log.conf"), "w") as conf:
         conf.write(MODULE_CONF.format(log=log))
-    prefs = os.path.join(home, "orca")
-    os.makedirs(prefs)
-    with open(os.path.join(prefs, "user-settings.conf"), "w") as settings:
-        json.dump(ORCA_SETTINGS, settings)
 
     socket = os.path.join(home, "speechd.sock")
     env = dict(os.environ, SPEECHD_ADDRESS=f"unix_socket:{socket}")
@@ -281,8 +297,8 @@ def main():
 
         listener = Listener(log)
         orca_log = open(os.path.join(home, "orca.log"), "w")
-        orca = subprocess.Popen(["/usr/bin/python3", "-c", ORCA_LAUNCH, prefs], env=env,
-                                stdout=orca_log, stderr=subprocess.STDOUT)
+        orca = subprocess.Popen(["orca"], env=write_orca_settings(env), stdout=orca_log,
+                                stderr=subprocess.STDOUT)
         started.append(("Orca", orca))
         print(f"orca_road: speech-dispatcher listening after {time.monotonic() - began:.1f} s")
         # Orca says it before it looks for an active window and starts taking events; the

@@ -150,6 +150,8 @@ class Listener:
 
     def __init__(self, log):
         self.log = log
+        # Orca's process, once started: where it has ended, a wait for its words ends too.
+        self.speaker = None
         self.heard = []
         self.longest_pause = 0.0
         self._offset = 0
@@ -180,7 +182,8 @@ class Listener:
         `quiet()` seconds pass with none, counted from the last utterance or from the key
         `pressed` then, whichever is later; or until the deadline. Returns those utterances, when
         the last expected one came (None if it did not) and the longest pause before it since
-        the key (which also lengthens the silences from then on)."""
+        the key (which also lengthens the silences from then on). Ends early, without them,
+        where Orca has ended and has fallen silent."""
         start = time.monotonic()
         end = start + DEADLINE
         progress = start + PROGRESS
@@ -202,6 +205,9 @@ class Listener:
             if heard_at is not None and now - max(self._last, pressed) >= quiet():
                 break
             if now >= end:
+                break
+            if (heard_at is None and self.speaker is not None and self.speaker.poll() is not None
+                    and now - self._last >= quiet()):
                 break
             if now >= progress:
                 lost = missing(self.heard[since:], expected)
@@ -300,6 +306,7 @@ def main():
         orca = subprocess.Popen(["orca"], env=write_orca_settings(env), stdout=orca_log,
                                 stderr=subprocess.STDOUT)
         started.append(("Orca", orca))
+        listener.speaker = orca
         print(f"orca_road: speech-dispatcher listening after {time.monotonic() - began:.1f} s")
         # Orca says it before it looks for an active window and starts taking events; the
         # silence after it lets Orca get there before the program's window comes.

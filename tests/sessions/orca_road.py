@@ -12,6 +12,7 @@ settings, the log and the sockets)
 
 import json
 import os
+import re
 import subprocess
 import sys
 import time
@@ -145,6 +146,15 @@ def write_orca_settings(env):
     return dict(env, GSETTINGS_BACKEND="keyfile")
 
 
+def orca_version():
+    """The major version that `orca --version` gives."""
+    said = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
+    number = re.search(r"\b(\d+)\.\d+", said)
+    if not number:
+        raise AssertionError(f"orca --version gave no version: {said!r}")
+    return int(number.group(1))
+
+
 class Listener:
     """The utterances in the speech log, as they come."""
 
@@ -222,10 +232,24 @@ class Listener:
 # "push button", Orca 48 "button". The user hears the same role either way.
 ROLE_WORDING = [("push button", "button")]
 
+# Orca 51 names the main window, and a window that it comes back to, by the title alone, where
+# Orca 43 and 48 add "frame"; a newly opened one it still names with its role. The user hears the
+# title either way. Orca's own change: Orca 48 says "frame" for the program built with Qt 6.11,
+# and Orca 51 leaves it out for the one built with Qt 6.8.
+TITLE_ALONE_SINCE = 51
+WINDOW_ROLE = " frame"
+WINDOW_TITLES = {text[: -len(WINDOW_ROLE)] for _, _, texts in ROAD for text in texts
+                 if text.endswith(WINDOW_ROLE)}
+
+# Set from `orca --version` at the start.
+orca_major = 0
+
 
 def in_common_words(utterance):
     for older, newer in ROLE_WORDING:
         utterance = utterance.replace(older, newer)
+    if orca_major >= TITLE_ALONE_SINCE and utterance in WINDOW_TITLES:
+        utterance += WINDOW_ROLE
     return utterance
 
 
@@ -277,6 +301,8 @@ def main():
     # Each step shows up in CTest's output as it ends, even when CTest ends the run.
     sys.stdout.reconfigure(line_buffering=True)
     program, home = sys.argv[1], sys.argv[2]
+    global orca_major
+    orca_major = orca_version()
     log = os.path.join(home, "spoken.log")
     speech = os.path.join(home, "speech")
     os.makedirs(os.path.join(speech, "modules"))
@@ -315,7 +341,7 @@ def main():
             orca_log.flush()
             with open(os.path.join(home, "orca.log")) as output:
                 raise AssertionError(f"Orca did not start; it said {said}:\n{output.read()}")
-        print(f"orca_road: Orca speaking after {time.monotonic() - began:.1f} s")
+        print(f"orca_road: Orca {orca_major} speaking after {time.monotonic() - began:.1f} s")
 
         app = subprocess.Popen([program], env=env)
         started.append(("the program", app))

@@ -37,6 +37,13 @@ PROGRESS = 5
 # How often the log is read: each wait ends up to this much after what it waits for.
 POLL = 0.02
 
+
+class Behind(str):
+    """The last of a step's texts: a text of the window left behind. Orca may say it on the way,
+    but the step's other texts must all follow the last time it does: Orca must not leave the
+    user there."""
+
+
 # The road: what the user does, the keys pressed (X keysyms, in order) and what Orca must say,
 # each text a part of one utterance, in this order.
 ROAD = [
@@ -78,9 +85,12 @@ ROAD = [
     ("leave the menu", "Escape Escape", ["Slayer button"]),
     ("the Help menu", "alt Right Right", ["Help"]),
     ("About", "Down", ["About"]),
+    # The menu, closing, hands the main window's button the focus just before About comes; Orca
+    # may name the main window on the way, but must end in About.
     ("open About", "Return",
      ["About Kestrine", "This program is used to rate people in Halo", "Created by: its authors",
-      "Contact: not given", "Halo was made by Bungie; Microsoft owns it."]),
+      "Contact: not given", "Halo was made by Bungie; Microsoft owns it.",
+      Behind("Choose Game Type")]),
     ("close About", "Escape", ["Kestrine frame", "Choose Game Type", "Slayer button"]),
     ("to Exit", "Tab", ["Exit button"]),
 ]
@@ -208,10 +218,13 @@ class Listener:
                 if previous is not None:
                     pause = max(pause, self._last - previous)
                 previous = self._last
-            if heard_at is None and not missing(self.heard[since:], expected):
-                heard_at = self._last if expected else now
-                if expected and pressed:
-                    self.longest_pause = max(self.longest_pause, pause)
+            if heard_at is None:
+                # Where Orca went back to the window left behind, it has said the rest all the same.
+                lost = missing(self.heard[since:], expected)
+                if lost is None or isinstance(lost, Behind):
+                    heard_at = self._last if expected else now
+                    if expected and pressed:
+                        self.longest_pause = max(self.longest_pause, pause)
             if heard_at is not None and now - max(self._last, pressed) >= quiet():
                 break
             if now >= end:
@@ -220,8 +233,7 @@ class Listener:
                     and now - self._last >= quiet()):
                 break
             if now >= progress:
-                lost = missing(self.heard[since:], expected)
-                waiting = f"for {lost!r}" if lost else "for silence"
+                waiting = "for silence" if heard_at is not None else f"for {lost!r}"
                 print(f"orca_road: {what}: still waiting {waiting} after {now - start:.0f} s")
                 progress += PROGRESS
             time.sleep(POLL)
@@ -254,10 +266,16 @@ def in_common_words(utterance):
 
 
 def missing(utterances, expected):
-    """The first expected text not said, in order, each within one utterance; None if all were."""
+    """The first expected text not said, in order, each within one utterance, or the Behind one
+    where the others do not all follow its last utterance; None if all was as expected."""
     utterances = [in_common_words(utterance) for utterance in utterances]
     position = 0
-    for text in expected:
+    for index, text in enumerate(expected):
+        if isinstance(text, Behind):
+            said = [at for at, utterance in enumerate(utterances) if text in utterance]
+            if said and missing(utterances[said[-1] + 1:], expected[:index]):
+                return text
+            continue
         while position < len(utterances) and text not in utterances[position]:
             position += 1
         if position == len(utterances):
@@ -358,8 +376,9 @@ def main():
                 pressed = press(key)
             said, heard_at, pause = listener.listen(since, expected, listener.settle, pressed, name)
             lost = missing(said, expected)
+            fault = "went back to" if isinstance(lost, Behind) else "never heard"
             if lost:
-                print(f"orca_road: {name} [{keys}] NOT HEARD: {lost!r}")
+                print(f"orca_road: {name} [{keys}] {fault.upper()}: {lost!r}")
             else:
                 answer = heard_at - (pressed or launched)
                 print(f"orca_road: {name} [{keys}] heard in {answer:.2f} s, pausing up to "
@@ -367,7 +386,7 @@ def main():
             for utterance in said:
                 print(f"    {utterance}")
             if lost:
-                failures.append(f"{step} [{keys}]: never heard {lost!r}")
+                failures.append(f"{step} [{keys}]: {fault} {lost!r}")
             if lost and not said:
                 # Orca has gone silent; the steps after this one would only wait out their
                 # deadlines. What Orca itself printed tells why.
@@ -398,7 +417,7 @@ def main():
                     process.wait()
 
     if failures:
-        print("\n".join(["what Orca did not say:"] + failures))
+        print("\n".join(["where Orca did not say what it should:"] + failures))
         sys.exit(1)
     print("Orca said every step of the road")
 

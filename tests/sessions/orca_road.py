@@ -5,15 +5,22 @@ program through the X server. Each step of ROAD presses its keys, waiting for si
 each one as a listener does, and then checks that Orca has said the step's texts, in order.
 A line for each step tells how soon Orca said them.
 
-Usage: orca_road.py PROGRAM HOME  (inside an X session and a D-Bus session of its own; HOME is an
-empty folder for the speech server's and Orca's settings, the log and the sockets)
+Usage: orca_road.py PROGRAM HOME  (inside an X session and a D-Bus session of its own, with XDG
+folders of its own, where Orca keeps its settings; HOME is an empty folder for the speech server's
+settings, the log and the sockets)
 """
 
 import json
 import os
+import re
 import subprocess
 import sys
 import time
+
+import gi
+
+gi.require_version("Gio", "2.0")
+from gi.repository import Gio, GLib
 
 # Silence, no new utterance for a while, tells that Orca has said all it will about a key. Its
 # answers pause for up to a fifth of a second here, where a new window comes, and longer on a
@@ -29,6 +36,13 @@ DEADLINE = 30
 PROGRESS = 5
 # How often the log is read: each wait ends up to this much after what it waits for.
 POLL = 0.02
+
+
+class Behind(str):
+    """The last of a step's texts: a text of the window left behind. Orca may say it on the way,
+    but the step's other texts must all follow the last time it does: Orca must not leave the
+    user there."""
+
 
 # The road: what the user does, the keys pressed (X keysyms, in order) and what Orca must say,
 # each text a part of one utterance, in this order.
@@ -71,9 +85,12 @@ ROAD = [
     ("leave the menu", "Escape Escape", ["Slayer button"]),
     ("the Help menu", "alt Right Right", ["Help"]),
     ("About", "Down", ["About"]),
+    # The menu, closing, hands the main window's button the focus just before About comes; Orca
+    # may name the main window on the way, but must end in About.
     ("open About", "Return",
      ["About Kestrine", "This program is used to rate people in Halo", "Created by: its authors",
-      "Contact: not given", "Halo was made by Bungie; Microsoft owns it."]),
+      "Contact: not given", "Halo was made by Bungie; Microsoft owns it.",
+      Behind("Choose Game Type")]),
     ("close About", "Escape", ["Kestrine frame", "Choose Game Type", "Slayer button"]),
     ("to Exit", "Tab", ["Exit button"]),
 ]
@@ -100,29 +117,52 @@ GenericLanguage "en" "en" "utf-8"
 AddVoice "en" "MALE1" "log"
 """
 
-# Orca started as its launcher does, but without the launcher's refusal to run beside any other
-# process named orca of the same user: a sibling test's, or the desktop's own screen reader.
-# Nor is it named orca itself, so that it stands in the way of none of them.
-# Orca 45 renamed the settings manager's functions (Debian 12 has Orca 43, Debian 13 Orca 48).
-# Orca's own module comes first, since the settings manager alone imports in a circle in 48.
-ORCA_LAUNCH = """\
-import sys
-from orca import orca
-from orca import settings_manager
-manager = (getattr(settings_manager, "get_manager", None) or settings_manager.getManager)()
-manager.activate(sys.argv[1], {})
-prefs_dir = getattr(manager, "get_prefs_dir", None) or manager.getPrefsDir
-sys.path.insert(0, prefs_dir())
-sys.exit(orca.main())
-"""
-
-# Orca's own defaults, but no sounds; the rest it writes on its first start.
+# Orca's own defaults, but no sounds, where Orca's versions keep their settings: Orca 43 and 48
+# in the user-settings.conf of its settings folder, the rest of which it writes on its first
+# start; Orca 50 on in GSettings, at the path of its default profile.
 ORCA_SETTINGS = {
     "general": {"enableSound": False},
     "profiles": {"default": {"profile": ["Default", "default"]}},
     "pronunciations": {},
     "keybindings": {},
 }
+ORCA_GSETTINGS = [
+    ("org.gnome.Orca.Sound", "/org/gnome/orca/default/sound/", "enabled", GLib.Variant("b", False)),
+]
+
+
+def write_orca_settings(env):
+    """Gives Orca its settings in the session's own folders; returns the environment that has
+    Orca find them. The GSettings go into GLib's keyfile backend, which keeps them in
+    XDG_CONFIG_HOME: the session's memory backend would give Orca only their defaults."""
+    prefs = os.path.join(env["XDG_DATA_HOME"], "orca")
+    os.makedirs(prefs, exist_ok=True)
+    with open(os.path.join(prefs, "user-settings.conf"), "w") as settings:
+        json.dump(ORCA_SETTINGS, settings)
+
+    keyfile = os.path.join(env["XDG_CONFIG_HOME"], "glib-2.0", "settings", "keyfile")
+    backend = Gio.keyfile_settings_backend_new(keyfile, "/", None)
+    schemas = Gio.SettingsSchemaSource.get_default()
+    for schema_id, path, key, value in ORCA_GSETTINGS:
+        schema = schemas.lookup(schema_id, True) if schemas else None
+        if schema is None:
+            continue
+        # A key that Orca renamed or retyped would leave Orca at its default unnoticed.
+        if not schema.has_key(key) or not value.is_of_type(schema.get_key(key).get_value_type()):
+            raise AssertionError(f"Orca's {schema_id} has no key {key!r} of type "
+                                 f"{value.get_type_string()} any more")
+        Gio.Settings.new_full(schema, backend, path).set_value(key, value)
+    Gio.Settings.sync()
+    return dict(env, GSETTINGS_BACKEND="keyfile")
+
+
+def orca_version():
+    """The major version that `orca --version` gives."""
+    said = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
+    number = re.search(r"\b(\d+)\.\d+", said)
+    if not number:
+        raise AssertionError(f"orca --version gave no version: {said!r}")
+    return int(number.group(1))
 
 
 class Listener:
@@ -130,6 +170,8 @@ class Listener:
 
     def __init__(self, log):
         self.log = log
+        # Orca's process, once started: where it has ended, a wait for its words ends too.
+        self.speaker = None
         self.heard = []
         self.longest_pause = 0.0
         self._offset = 0
@@ -160,7 +202,8 @@ class Listener:
         `quiet()` seconds pass with none, counted from the last utterance or from the key
         `pressed` then, whichever is later; or until the deadline. Returns those utterances, when
         the last expected one came (None if it did not) and the longest pause before it since
-        the key (which also lengthens the silences from then on)."""
+        the key (which also lengthens the silences from then on). Ends early, without them,
+        where Orca has ended and has fallen silent."""
         start = time.monotonic()
         end = start + DEADLINE
         progress = start + PROGRESS
@@ -175,17 +218,22 @@ class Listener:
                 if previous is not None:
                     pause = max(pause, self._last - previous)
                 previous = self._last
-            if heard_at is None and not missing(self.heard[since:], expected):
-                heard_at = self._last if expected else now
-                if expected and pressed:
-                    self.longest_pause = max(self.longest_pause, pause)
+            if heard_at is None:
+                # Where Orca went back to the window left behind, it has said the rest all the same.
+                lost = missing(self.heard[since:], expected)
+                if lost is None or isinstance(lost, Behind):
+                    heard_at = self._last if expected else now
+                    if expected and pressed:
+                        self.longest_pause = max(self.longest_pause, pause)
             if heard_at is not None and now - max(self._last, pressed) >= quiet():
                 break
             if now >= end:
                 break
+            if (heard_at is None and self.speaker is not None and self.speaker.poll() is not None
+                    and now - self._last >= quiet()):
+                break
             if now >= progress:
-                lost = missing(self.heard[since:], expected)
-                waiting = f"for {lost!r}" if lost else "for silence"
+                waiting = "for silence" if heard_at is not None else f"for {lost!r}"
                 print(f"orca_road: {what}: still waiting {waiting} after {now - start:.0f} s")
                 progress += PROGRESS
             time.sleep(POLL)
@@ -196,18 +244,38 @@ class Listener:
 # "push button", Orca 48 "button". The user hears the same role either way.
 ROLE_WORDING = [("push button", "button")]
 
+# Orca 51 names the main window, and a window that it comes back to, by the title alone, where
+# Orca 43 and 48 add "frame"; a newly opened one it still names with its role. The user hears the
+# title either way. Orca's own change: Orca 48 says "frame" for the program built with Qt 6.11,
+# and Orca 51 leaves it out for the one built with Qt 6.8.
+TITLE_ALONE_SINCE = 51
+WINDOW_ROLE = " frame"
+WINDOW_TITLES = {text[: -len(WINDOW_ROLE)] for _, _, texts in ROAD for text in texts
+                 if text.endswith(WINDOW_ROLE)}
+
+# Set from `orca --version` at the start.
+orca_major = 0
+
 
 def in_common_words(utterance):
     for older, newer in ROLE_WORDING:
         utterance = utterance.replace(older, newer)
+    if orca_major >= TITLE_ALONE_SINCE and utterance in WINDOW_TITLES:
+        utterance += WINDOW_ROLE
     return utterance
 
 
 def missing(utterances, expected):
-    """The first expected text not said, in order, each within one utterance; None if all were."""
+    """The first expected text not said, in order, each within one utterance, or the Behind one
+    where the others do not all follow its last utterance; None if all was as expected."""
     utterances = [in_common_words(utterance) for utterance in utterances]
     position = 0
-    for text in expected:
+    for index, text in enumerate(expected):
+        if isinstance(text, Behind):
+            said = [at for at, utterance in enumerate(utterances) if text in utterance]
+            if said and missing(utterances[said[-1] + 1:], expected[:index]):
+                return text
+            continue
         while position < len(utterances) and text not in utterances[position]:
             position += 1
         if position == len(utterances):
@@ -251,6 +319,8 @@ def main():
     # Each step shows up in CTest's output as it ends, even when CTest ends the run.
     sys.stdout.reconfigure(line_buffering=True)
     program, home = sys.argv[1], sys.argv[2]
+    global orca_major
+    orca_major = orca_version()
     log = os.path.join(home, "spoken.log")
     speech = os.path.join(home, "speech")
     os.makedirs(os.path.join(speech, "modules"))
@@ -259,10 +329,6 @@ def main():
         conf.write(SPEECHD_CONF.format(home=home))
     with open(os.path.join(speech, "modules", "utterance-log.conf"), "w") as conf:
         conf.write(MODULE_CONF.format(log=log))
-    prefs = os.path.join(home, "orca")
-    os.makedirs(prefs)
-    with open(os.path.join(prefs, "user-settings.conf"), "w") as settings:
-        json.dump(ORCA_SETTINGS, settings)
 
     socket = os.path.join(home, "speechd.sock")
     env = dict(os.environ, SPEECHD_ADDRESS=f"unix_socket:{socket}")
@@ -281,9 +347,10 @@ def main():
 
         listener = Listener(log)
         orca_log = open(os.path.join(home, "orca.log"), "w")
-        orca = subprocess.Popen(["/usr/bin/python3", "-c", ORCA_LAUNCH, prefs], env=env,
-                                stdout=orca_log, stderr=subprocess.STDOUT)
+        orca = subprocess.Popen(["orca"], env=write_orca_settings(env), stdout=orca_log,
+                                stderr=subprocess.STDOUT)
         started.append(("Orca", orca))
+        listener.speaker = orca
         print(f"orca_road: speech-dispatcher listening after {time.monotonic() - began:.1f} s")
         # Orca says it before it looks for an active window and starts taking events; the
         # silence after it lets Orca get there before the program's window comes.
@@ -292,7 +359,7 @@ def main():
             orca_log.flush()
             with open(os.path.join(home, "orca.log")) as output:
                 raise AssertionError(f"Orca did not start; it said {said}:\n{output.read()}")
-        print(f"orca_road: Orca speaking after {time.monotonic() - began:.1f} s")
+        print(f"orca_road: Orca {orca_major} speaking after {time.monotonic() - began:.1f} s")
 
         app = subprocess.Popen([program], env=env)
         started.append(("the program", app))
@@ -309,8 +376,9 @@ def main():
                 pressed = press(key)
             said, heard_at, pause = listener.listen(since, expected, listener.settle, pressed, name)
             lost = missing(said, expected)
+            fault = "went back to" if isinstance(lost, Behind) else "never heard"
             if lost:
-                print(f"orca_road: {name} [{keys}] NOT HEARD: {lost!r}")
+                print(f"orca_road: {name} [{keys}] {fault.upper()}: {lost!r}")
             else:
                 answer = heard_at - (pressed or launched)
                 print(f"orca_road: {name} [{keys}] heard in {answer:.2f} s, pausing up to "
@@ -318,7 +386,7 @@ def main():
             for utterance in said:
                 print(f"    {utterance}")
             if lost:
-                failures.append(f"{step} [{keys}]: never heard {lost!r}")
+                failures.append(f"{step} [{keys}]: {fault} {lost!r}")
             if lost and not said:
                 # Orca has gone silent; the steps after this one would only wait out their
                 # deadlines. What Orca itself printed tells why.
@@ -349,7 +417,7 @@ def main():
                     process.wait()
 
     if failures:
-        print("\n".join(["what Orca did not say:"] + failures))
+        print("\n".join(["where Orca did not say what it should:"] + failures))
         sys.exit(1)
     print("Orca said every step of the road")
 

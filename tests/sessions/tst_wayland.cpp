@@ -2,6 +2,7 @@
 #include "frmmain.h"
 #include "frmslayer.h"
 #include "waylandframe.h"
+#include "waylandlog.h"
 #include "windowtesting.h"
 
 #include <QAbstractButton>
@@ -9,8 +10,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QFile>
-#include <QFileInfo>
 #include <QFont>
 #include <QImage>
 #include <QLineEdit>
@@ -64,19 +63,12 @@ private slots:
 
 private:
     QMainWindow *window(const QString &name) const;
-    QStringList protocolSince(qsizetype mark) const;
-    qsizetype protocolMark() const;
     QString toplevelOf(const QString &title) const;
 
     FrmMain *m_main = nullptr;
 };
 
 namespace {
-
-QString logPath()
-{
-    return qEnvironmentVariable("KESTRINE_WAYLAND_LOG");
-}
 
 const QStringList fieldNames = {"txtplscore", "cbomax", "txtkills", "txtdeaths"};
 
@@ -152,7 +144,7 @@ protected:
 void TestWayland::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
-    QVERIFY2(!logPath().isEmpty(), "run by tests/wayland-session.sh");
+    QVERIFY2(!WaylandLog::path().isEmpty(), "run by tests/wayland-session.sh");
     m_main = new FrmMain;
     m_main->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_main));
@@ -172,13 +164,13 @@ QMainWindow *TestWayland::window(const QString &name) const
 // of a connection of its own (wl_registry@2).
 void TestWayland::framesLeftToProgram()
 {
-    const qsizetype mark = protocolMark();
+    const qsizetype mark = WaylandLog::mark();
     const QStringList globals = waylandGlobals();
     QVERIFY2(globals.contains(u"xdg_wm_base"), qPrintable(globals.join(u' ')));
     QVERIFY(!globals.contains(u"zxdg_decoration_manager_v1"));
     QVERIFY(programDrawsFrames());
 
-    const QStringList asked = protocolSince(mark).filter(QStringLiteral("get_registry"));
+    const QStringList asked = WaylandLog::since(mark).filter(QStringLiteral("get_registry"));
     QCOMPARE(asked.size(), 1);
     const bool ownConnection = asked.first().contains(u"new id wl_registry@2)");
     QCOMPARE(ownConnection, QT_VERSION < QT_VERSION_CHECK(6, 5, 0));
@@ -224,34 +216,13 @@ void TestWayland::titleBars()
     QCOMPARE(bar->grab().toImage(), drawn);
 }
 
-qsizetype TestWayland::protocolMark() const
-{
-    return QFileInfo(logPath()).size();
-}
-
-// The client's requests and the compositor's events logged after `mark`, one a line, with
-// objects named "interface@id" as libwayland before 1.23 logs them; later ones log
-// "interface#id", and the event queue's name before each message.
-QStringList TestWayland::protocolSince(qsizetype mark) const
-{
-    static const QRegularExpression hashId(QStringLiteral("\\b([A-Za-z_][A-Za-z0-9_]*)#(\\d+)\\b"));
-    QFile log(logPath());
-    if (!log.open(QIODevice::ReadOnly))
-        return {};
-    log.seek(mark);
-    QStringList lines = QString::fromUtf8(log.readAll()).split(u'\n');
-    for (QString &line : lines)
-        line.replace(hashId, QStringLiteral("\\1@\\2"));
-    return lines;
-}
-
 // The xdg_toplevel object that last took the given title, as "xdg_toplevel@N".
 QString TestWayland::toplevelOf(const QString &title) const
 {
     static const QRegularExpression titled(
         QStringLiteral("(xdg_toplevel@\\d+)\\.set_title\\(\"(.*)\"\\)"));
     QString toplevel;
-    for (const QString &line : protocolSince(0)) {
+    for (const QString &line : WaylandLog::since(0)) {
         const QRegularExpressionMatch match = titled.match(line);
         if (match.hasMatch() && match.captured(2) == title)
             toplevel = match.captured(1);
@@ -323,7 +294,7 @@ void TestWayland::parents()
     const QString about = toplevelOf(QStringLiteral("About Kestrine"));
     QVERIFY(!main.isEmpty() && !slayer.isEmpty() && !about.isEmpty());
     QStringList parentRequests;
-    for (const QString &line : protocolSince(0)) {
+    for (const QString &line : WaylandLog::since(0)) {
         if (line.contains(u".set_parent("))
             parentRequests << line.section(QStringLiteral("-> "), 1);
     }
@@ -339,7 +310,7 @@ void TestWayland::fixedSizes()
         const QString toplevel = toplevelOf(title);
         QString minimum;
         QString maximum;
-        for (const QString &line : protocolSince(0)) {
+        for (const QString &line : WaylandLog::since(0)) {
             if (line.contains(toplevel + ".set_min_size("))
                 minimum = line.section(QStringLiteral("set_min_size"), 1);
             if (line.contains(toplevel + ".set_max_size("))
@@ -358,7 +329,7 @@ void TestWayland::rateOneMatch()
     for (qsizetype i = 0; i < fieldNames.size(); ++i)
         QTest::keyClicks(slayer->findChild<QLineEdit *>(fieldNames[i]), numbers[i]);
 
-    const qsizetype mark = protocolMark();
+    const qsizetype mark = WaylandLog::mark();
     QString caption;
     QString text;
     whenMessageBoxShown([&](QMessageBox *box) {
@@ -371,7 +342,7 @@ void TestWayland::rateOneMatch()
     QCOMPARE(caption, QStringLiteral("Your rank"));
     QCOMPARE(text, QStringLiteral("Your rank is: Level 6 Capt. Keys"));
     const QString slayerToplevel = toplevelOf(QStringLiteral("Slayer"));
-    QVERIFY(protocolSince(mark).filter(".set_parent(" + slayerToplevel + ")").size() == 1);
+    QVERIFY(WaylandLog::since(mark).filter(".set_parent(" + slayerToplevel + ")").size() == 1);
     QCOMPARE(fieldTexts(slayer), numbers);
 }
 
@@ -463,7 +434,7 @@ void TestWayland::stateRequests()
     const QSize size = shown->size();
     const QStringList texts = fieldTexts(slayer);
     const QString before = toplevelOf(title);
-    const qsizetype mark = protocolMark();
+    const qsizetype mark = WaylandLog::mark();
 
     RepaintOnStateChange repaints;
     if (asker == Asker::Repainting)
@@ -476,7 +447,7 @@ void TestWayland::stateRequests()
     // Done when the compositor has configured the window's toplevel (a new one, for a window
     // mapped anew after a minimise) in no state but activation, and it has drawn itself there.
     const auto settled = [&] {
-        const QStringList lines = protocolSince(mark);
+        const QStringList lines = WaylandLog::since(mark);
         const QString toplevel = toplevelOf(title);
         if (lines.filter(before + "." + request).isEmpty())
             return false;
@@ -499,7 +470,7 @@ void TestWayland::stateRequests()
     QTRY_VERIFY_WITH_TIMEOUT(settled(), 10000);
     shown->removeEventFilter(&repaints);
 
-    const QStringList lines = protocolSince(mark);
+    const QStringList lines = WaylandLog::since(mark);
     QVERIFY(lines.filter(QStringLiteral("wl_display@1.error")).isEmpty());
     QVERIFY(shown->isVisible());
     QCOMPARE(shown->size(), size);

@@ -1,8 +1,7 @@
 #include "normalstatekeeper.h"
+#include "waylandlog.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSize>
 #include <QString>
@@ -40,31 +39,6 @@ namespace {
 
 constexpr QSize ownSize(240, 160);
 
-QString logPath()
-{
-    return qEnvironmentVariable("KESTRINE_WAYLAND_LOG");
-}
-
-qsizetype protocolMark()
-{
-    return QFileInfo(logPath()).size();
-}
-
-// The client's requests and the compositor's events logged after `mark`, one a line, objects
-// named "interface@id" as libwayland before 1.23 names them, not "interface#id" as later ones do.
-QStringList protocolSince(qsizetype mark)
-{
-    static const QRegularExpression hashId(QStringLiteral("\\b([A-Za-z_][A-Za-z0-9_]*)#(\\d+)\\b"));
-    QFile log(logPath());
-    if (!log.open(QIODevice::ReadOnly))
-        return {};
-    log.seek(mark);
-    QStringList lines = QString::fromUtf8(log.readAll()).split(u'\n');
-    for (QString &line : lines)
-        line.replace(hashId, QStringLiteral("\\1@\\2"));
-    return lines;
-}
-
 QStringList requests(const QStringList &lines, const QString &request)
 {
     static const QRegularExpression sent(QStringLiteral("-> [a-z_]+@\\d+\\."));
@@ -91,7 +65,7 @@ std::unique_ptr<QWidget> fixedWindow()
 void TestNormalStateKeeper::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
-    QVERIFY2(!logPath().isEmpty(), "run by tests/wayland-session.sh");
+    QVERIFY2(!WaylandLog::path().isEmpty(), "run by tests/wayland-session.sh");
 }
 
 void TestNormalStateKeeper::init()
@@ -128,13 +102,13 @@ void TestNormalStateKeeper::comesBack()
 
     for (int time = 1; time <= 3; ++time) {
         const QString round = QStringLiteral("round %1").arg(time);
-        const qsizetype mark = protocolMark();
+        const qsizetype mark = WaylandLog::mark();
         handle->setWindowStates(state);
         // Done once the compositor has been asked, and has then configured the window in no
         // state but activation and at no size of its own choice, and the window has committed a
         // frame since.
         const auto settled = [&] {
-            const QStringList lines = protocolSince(mark);
+            const QStringList lines = WaylandLog::since(mark);
             if (requests(lines, request).isEmpty())
                 return false;
             qsizetype last = -1;
@@ -148,12 +122,12 @@ void TestNormalStateKeeper::comesBack()
                 && handle->windowStates() == Qt::WindowNoState && handle->isExposed();
         };
         QTRY_VERIFY2_WITH_TIMEOUT(settled(), qPrintable(round), 10000);
-        QVERIFY2(protocolSince(mark).filter(QStringLiteral("wl_display@1.error")).isEmpty(),
+        QVERIFY2(WaylandLog::since(mark).filter(QStringLiteral("wl_display@1.error")).isEmpty(),
             qPrintable(round));
         QCOMPARE(m_window->size(), ownSize);
         QCOMPARE(handle->size(), ownSize);
         QVERIFY(m_window->isVisible());
-        const QStringList lines = protocolSince(mark);
+        const QStringList lines = WaylandLog::since(mark);
         QCOMPARE(requests(lines, QStringLiteral("get_toplevel")).size(),
             state == Qt::WindowMinimized ? 1 : 0);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
@@ -190,26 +164,26 @@ void TestNormalStateKeeper::comesBack()
         // Whatever the last state left to draw is drawn: a fifth of a second passes without a
         // frame.
         const auto quiet = [] {
-            const qsizetype since = protocolMark();
+            const qsizetype since = WaylandLog::mark();
             QTest::qWait(200);
-            return requests(protocolSince(since), QStringLiteral("commit")).isEmpty();
+            return requests(WaylandLog::since(since), QStringLiteral("commit")).isEmpty();
         };
         bool stillNow = false;
         for (int tries = 0; tries < 25 && !stillNow; ++tries)
             stillNow = quiet();
         QVERIFY2(stillNow, qPrintable(round + QStringLiteral(": frames drawn on and on")));
         // The pointer crosses the window, which shows nothing that follows it.
-        const qsizetype crossed = protocolMark();
+        const qsizetype crossed = WaylandLog::mark();
         for (int x = 10; x < ownSize.width(); x += 20) {
             QTest::mouseMove(handle, QPoint(x, ownSize.height() / 2));
             QTest::qWait(20);
         }
         QTest::qWait(100);
-        QVERIFY2(requests(protocolSince(crossed), QStringLiteral("commit")).isEmpty(),
+        QVERIFY2(requests(WaylandLog::since(crossed), QStringLiteral("commit")).isEmpty(),
             qPrintable(round + QStringLiteral(": frames committed while nothing changed")));
         // And it draws what changes in it.
         m_window->update();
-        QTRY_VERIFY2(!requests(protocolSince(crossed), QStringLiteral("commit")).isEmpty(),
+        QTRY_VERIFY2(!requests(WaylandLog::since(crossed), QStringLiteral("commit")).isEmpty(),
             qPrintable(round + QStringLiteral(": no frame drawn for a change")));
     }
 }

@@ -9,6 +9,8 @@
 #include <QScopedValueRollback>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 // The action whose interface Qt is making for itself, while create() asks for it.
@@ -22,24 +24,25 @@ MenuItemAccessible *MenuItemAccessible::create(QAction *action)
         return nullptr;
     // Qt names the item by the menu that asks for it; an action of this program's stands in one
     // menu or one menu bar, whatever other widgets hold it for its shortcut.
-    for (QObject *shownBy : action->associatedObjects()) {
-        if (!qobject_cast<QMenu *>(shownBy) && !qobject_cast<QMenuBar *>(shownBy))
-            continue;
-        auto *owner = static_cast<QWidget *>(shownBy);
-        QAccessibleInterface *ownerInterface = QAccessible::queryAccessibleInterface(owner);
-        const qsizetype index = owner->actions().indexOf(action);
-        if (!ownerInterface || index < 0)
-            return nullptr;
-        // Qt asks the factories again for the item, and makes its own when this one declines.
-        // A Qt built with its assertions on stops at the second interface of one object
-        // (QAccessibleCache::insert); Debian's Qt is not.
-        const QScopedValueRollback asking(leftToQt, action);
-        QAccessibleInterface *qts = ownerInterface->child(int(index));
-        if (!qts || qts->object() != action || !qts->actionInterface())
-            return nullptr;
-        return new MenuItemAccessible(action, qts);
-    }
-    return nullptr;
+    const QList<QObject *> shownBy = action->associatedObjects();
+    const auto menu = std::find_if(shownBy.cbegin(), shownBy.cend(), [](QObject *object) {
+        return qobject_cast<QMenu *>(object) || qobject_cast<QMenuBar *>(object);
+    });
+    if (menu == shownBy.cend())
+        return nullptr;
+    auto *owner = static_cast<QWidget *>(*menu);
+    QAccessibleInterface *ownerInterface = QAccessible::queryAccessibleInterface(owner);
+    const qsizetype index = owner->actions().indexOf(action);
+    if (!ownerInterface || index < 0)
+        return nullptr;
+    // Qt asks the factories again for the item, and makes its own when this one declines. A Qt
+    // built with its assertions on stops at the second interface of one object
+    // (QAccessibleCache::insert); Debian's Qt is not.
+    const QScopedValueRollback asking(leftToQt, action);
+    QAccessibleInterface *qts = ownerInterface->child(int(index));
+    if (!qts || qts->object() != action || !qts->actionInterface())
+        return nullptr;
+    return new MenuItemAccessible(action, qts);
 }
 
 MenuItemAccessible::MenuItemAccessible(QAction *action, QAccessibleInterface *qts)

@@ -3,9 +3,7 @@
 #include "windowtesting.h"
 
 #include <QAccessible>
-#include <QAction>
 #include <QApplication>
-#include <QColor>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
@@ -18,7 +16,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
-#include <memory>
 #include <utility>
 
 namespace {

@@ -4,12 +4,15 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QColor>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QTest>
 #include <QWidget>
 #include <QWindow>
 

@@ -3,11 +3,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QColor>
 #include <QImage>
 #include <QMenu>
 #include <QMetaEnum>
 #include <QPainter>
+#include <QPalette>
+#include <QStyle>
 #include <QStyleOptionMenuItem>
+#include <QTest>
 
 // The style of a menu whose disabled items the keyboard reaches (ReachableMenuStyle): its hints
 // and its drawing beside the application's style.

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QTest>
 
 // A menu that chooses its item on the release of Enter (ReleaseTrigger), beside Qt's own.
 class TestReleaseTrigger : public QObject

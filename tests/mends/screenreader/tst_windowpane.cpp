@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QTest>
 #include <QWidget>
 
 // A window's client area under a heading, as a screen reader is told of it (WindowPane).

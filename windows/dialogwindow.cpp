@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QStyle>
 #include <QWindow>
 
 namespace {
@@ -119,6 +120,34 @@ private:
     QWidget *m_window;
 };
 
+// Mirrors the client area's controls each time its layout direction changes, a mirror being its
+// own inverse: addControl placed them for the direction of the moment, and Qt moves only what its
+// layouts place.
+class MirrorOnDirectionChange : public QObject
+{
+public:
+    explicit MirrorOnDirectionChange(QWidget *client)
+        : QObject(client)
+        , m_client(client)
+    {
+        client->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_client && event->type() == QEvent::LayoutDirectionChange) {
+            for (QWidget *control : m_client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                control->setGeometry(
+                    QStyle::visualRect(Qt::RightToLeft, m_client->rect(), control->geometry()));
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_client;
+};
+
 } // namespace
 
 QIcon windowIcon()
@@ -148,6 +177,7 @@ QWidget *setUpDialogWindow(
     auto *client = new WindowPane(window);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(clientSize);
+    new MirrorOnDirectionChange(client);
     window->setCentralWidget(client);
     // The frame follows the client area and the menu bar's height, and the user cannot resize it.
     window->layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStyle>
 #include <QWidget>
 
 #include <initializer_list>
@@ -36,12 +37,15 @@ QIcon windowIcon();
 QWidget *setUpDialogWindow(QMainWindow *window, const QString &caption, QSize clientSize,
     Qt::WindowType type = Qt::Window);
 
+// A control at its place in the window's table, which is seen from the right where the window is
+// laid out right to left, as Qt's layouts mirror what they place. The client area mirrors its
+// controls again whenever the direction changes.
 template<typename Control, typename... Args>
 Control *addControl(QWidget *client, const char *name, const QRect &geometry, Args &&...args)
 {
     auto *control = new Control(std::forward<Args>(args)..., client);
     control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(geometry);
+    control->setGeometry(QStyle::visualRect(client->layoutDirection(), client->rect(), geometry));
     return control;
 }
 

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPen>
+#include <QStyle>
 #include <QToolButton>
 #include <QWindow>
 
@@ -109,6 +110,7 @@ bool TitleBar::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_window) {
         switch (event->type()) {
         case QEvent::Resize:
+        case QEvent::LayoutDirectionChange:
             place();
             break;
         case QEvent::WindowTitleChange:
@@ -125,7 +127,10 @@ bool TitleBar::eventFilter(QObject *watched, QEvent *event)
 void TitleBar::place()
 {
     setGeometry(0, 0, m_window->width(), height());
-    m_closeBox->setGeometry(width() - height(), 0, height(), height());
+    // At the right end, or at the left where the window is laid out right to left, as GNOME puts
+    // it in those languages.
+    m_closeBox->setGeometry(QStyle::visualRect(
+        layoutDirection(), rect(), QRect(width() - height(), 0, height(), height())));
     raise();
 }
 
@@ -152,7 +157,7 @@ void TitleBar::paintEvent(QPaintEvent *)
     painter.fillRect(QRect(0, height() - 1, width(), 1), mixed(background, text, 0.18));
 
     // Centred on the whole bar, as GNOME centres a window's title, and cut short before it would
-    // reach the close box.
+    // reach the close box at either end.
     const QRect titleRoom(height(), 0, width() - 2 * height(), height() - 1);
     painter.setPen(ink);
     painter.drawText(titleRoom, Qt::AlignCenter,

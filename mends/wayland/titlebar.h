@@ -13,14 +13,17 @@
 // sizes and only the window grows by the bar's height. It is drawn flat and square, in the
 // palette's window colours, with the title centred in the font that the program gives it and a
 // round close box as GNOME's windows have, so that every window's bar, a message box's included,
-// has one height and one title font whatever the desktop's font. Pressing and dragging the bar
-// lets the compositor move the window; the close box closes the window as the frame's own close
-// box would. Neither takes the focus, so the window's focus order is the same as with the window
-// system's frame. A screen reader finds the bar as a pane named by the title, which AT-SPI gets
-// as a panel, as GTK's header bars are shown, with the close box inside it.
-// Without it: tst_wayland (titleBars, messageBoxTitleBar), tst_titlebar (sameBar, flatLook,
-// squareCorners, accessibleAsPane) and atspi_frames fail; on Debian 13 (Qt 6.8.2, GNOME Shell
-// 48.7) tst_wayland, atspi_frames, atspi_frames_gnome and tst_desktop under GNOME fail too.
+// has one height and one title font whatever the desktop's font. In a window laid out right to
+// left the close box stands at the left end, as GNOME puts it in those languages, and the title
+// stays in the middle. Pressing and dragging the bar lets the compositor move the window; the
+// close box closes the window as the frame's own close box would. Neither takes the focus, so the
+// window's focus order is the same as with the window system's frame. A screen reader finds the
+// bar as a pane named by the title, which AT-SPI gets as a panel, as GTK's header bars are shown,
+// with the close box inside it.
+// Without it: tst_wayland (titleBars, messageBoxTitleBar, rightToLeftTitleBars), tst_titlebar
+// (sameBar, flatLook, squareCorners, accessibleAsPane, rightToLeft) and atspi_frames fail; on
+// Debian 13 (Qt 6.8.2, GNOME Shell 48.7) tst_wayland, atspi_frames, atspi_frames_gnome and
+// tst_desktop under GNOME fail too.
 // Qt 6.11 (Debian unstable): Qt draws its own frame again; the same tests as on Debian 13 fail.
 
 #include <QWidget>

@@ -10,7 +10,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -18,6 +20,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -46,6 +49,8 @@ private slots:
     void framesLeftToProgram();
     void titleBars_data();
     void titleBars();
+    void rightToLeftTitleBars_data();
+    void rightToLeftTitleBars();
     void clientAreas_data();
     void clientAreas();
     void focusOrder_data();
@@ -54,6 +59,7 @@ private slots:
     void fixedSizes();
     void rateOneMatch();
     void messageBoxTitleBar();
+    void rightToLeftMessageBox();
     void stateRequests_data();
     void stateRequests();
     void closeBoxes_data();
@@ -214,6 +220,88 @@ void TestWayland::titleBars()
     shown->setWindowTitle(title);
     QVERIFY(drawn != renamed);
     QCOMPARE(bar->grab().toImage(), drawn);
+}
+
+void TestWayland::rightToLeftTitleBars_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("main") << "FrmMain";
+    QTest::newRow("Slayer") << "FrmSlayer";
+    QTest::newRow("About") << "frmabout";
+}
+
+// Turned right to left, as on an Arabic or Hebrew desktop, each window's close box moves to the
+// left end of its bar and the title stays in the middle, drawn where it was; the controls below
+// are mirrored, and a screen reader finds the close box where it is drawn.
+void TestWayland::rightToLeftTitleBars()
+{
+    QFETCH(QString, name);
+    QMainWindow *shown = window(name);
+    QWidget *bar = titleBarOf(shown);
+    QVERIFY(bar);
+    const QImage leftToRight = bar->grab().toImage();
+    QHash<QString, QRect> places;
+    for (const QWidget *control :
+        shown->centralWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        places.insert(control->objectName(), control->geometry());
+    QVERIFY(!places.isEmpty());
+
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    QVERIFY(shown->isRightToLeft());
+    QAbstractButton *closeBox = closeBoxOf(shown);
+    QCOMPARE(closeBox->geometry(), QRect(0, 0, bar->height(), bar->height()));
+    const QImage drawn = bar->grab().toImage();
+    const int end = qRound(bar->height() * drawn.devicePixelRatio());
+    const QRect title(end, 0, drawn.width() - 2 * end, drawn.height());
+    QCOMPARE(drawn.copy(title), leftToRight.copy(title));
+
+    const int width = shown->centralWidget()->width();
+    for (auto place = places.cbegin(); place != places.cend(); ++place) {
+        const QRect ltr = place.value();
+        QCOMPARE(findControl(shown->centralWidget(), qPrintable(place.key()))->geometry(),
+            QRect(width - ltr.x() - ltr.width(), ltr.y(), ltr.width(), ltr.height()));
+    }
+
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(shown);
+    QAccessibleInterface *box = QAccessible::queryAccessibleInterface(closeBox);
+    QCOMPARE(box->rect().topLeft(), window->rect().topLeft());
+    QCOMPARE(box->rect().size(), closeBox->size());
+}
+
+// A message box shown right to left is laid out by its own layout, mirrored; its bar's close box
+// stands at the left end and closes it.
+void TestWayland::rightToLeftMessageBox()
+{
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    QRect closeBox;
+    int barHeight = -1;
+    QRect ok;
+    int boxWidth = -1;
+    whenMessageBoxShown([&](QMessageBox *box) {
+        const QWidget *bar = titleBarOf(box);
+        QAbstractButton *close = closeBoxOf(box);
+        if (!bar || !close)
+            return;
+        barHeight = bar->height();
+        closeBox = QRect(close->mapTo(box, QPoint(0, 0)), close->size());
+        const QAbstractButton *button = box->button(QMessageBox::Ok);
+        ok = QRect(button->mapTo(box, QPoint(0, 0)), button->size());
+        boxWidth = box->width();
+        // Through the window, as weston hands a click to the program.
+        QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, closeBox.center());
+        QTimer::singleShot(5000, box, [box] { box->button(QMessageBox::Ok)->click(); });
+    });
+    QElapsedTimer answered;
+    answered.start();
+    findControl<QAction>(m_main, "mnurun")->trigger();
+    QVERIFY2(answered.elapsed() < 5000, "the close box left the message box open");
+    QVERIFY(barHeight > 0);
+    QCOMPARE(closeBox, QRect(0, 0, barHeight, barHeight));
+    // OK stands at the box's left, where left to right it stands at its right.
+    QVERIFY2(ok.left() < boxWidth - ok.right(), qPrintable(QString::number(ok.left())));
+    QCOMPARE(visibleTopLevelWindows(), QStringList({"FrmMain", "FrmSlayer", "frmabout"}));
 }
 
 // The xdg_toplevel object that last took the given title, as "xdg_toplevel@N".

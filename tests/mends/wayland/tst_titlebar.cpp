@@ -6,11 +6,13 @@
 #include "titlebar.h"
 #include "windowtesting.h"
 
+#include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -224,6 +226,8 @@ private slots:
     void squareCorners();
     void accessibleAsPane_data();
     void accessibleAsPane();
+    void rightToLeft_data();
+    void rightToLeft();
 
 private:
     FrmMain *m_main = nullptr;
@@ -942,6 +946,113 @@ void TestTitleBar::accessibleAsPane()
         QCOMPARE(describe(ours), describe(qts));
     QCOMPARE(ours->rect(), qts->rect());
     QCOMPARE(ours->state().focusable, false);
+}
+
+// Laid out right to left, as on an Arabic or Hebrew desktop, the close box stands at the left end,
+// as GNOME puts it in those languages, drawn as at the right end; the title stays where it is, in
+// the middle. A screen reader finds the close box where it is drawn, a press on the title still
+// lets the compositor move the window, and the close box closes it.
+void TestTitleBar::rightToLeft_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<bool>("turnedWhileOpen");
+    for (const Kind kind : {Kind::Main, Kind::Slayer, Kind::About, Kind::MessageBox}) {
+        const char *name = QMetaEnum::fromType<Kind>().valueToKey(int(kind));
+        QTest::addRow("%s opened right to left", name) << kind << false;
+        QTest::addRow("%s turned right to left while open", name) << kind << true;
+    }
+}
+
+void TestTitleBar::rightToLeft()
+{
+    QFETCH(Kind, kind);
+    QFETCH(bool, turnedWhileOpen);
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    const auto opened = [kind] {
+        std::unique_ptr<QWidget> window;
+        switch (kind) {
+        case Kind::Main:
+            window = std::make_unique<FrmMain>();
+            break;
+        case Kind::Slayer:
+            window = std::make_unique<FrmSlayer>();
+            break;
+        case Kind::About:
+            window = std::make_unique<frmabout>();
+            break;
+        case Kind::MessageBox: {
+            auto box = std::make_unique<QMessageBox>();
+            box->setText(QStringLiteral("Your rank is: Level 6 Capt. Keys"));
+            window = std::move(box);
+            break;
+        }
+        }
+        window->setWindowTitle(QStringLiteral("Kestrine"));
+        TitleBar *bar = TitleBar::add(window.get(), windowFont());
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            qFatal("the window was not shown");
+        // The mouse on the title, away from either end, so that neither close box is lit.
+        QTest::mouseMove(bar, QPoint(bar->width() / 2, bar->height() / 2));
+        return window;
+    };
+    const auto barOf = [](const QWidget *window) {
+        return findControl<TitleBar>(window, "titleBar");
+    };
+
+    const std::unique_ptr<QWidget> leftToRight = opened();
+    const QImage ltrDrawn = barOf(leftToRight.get())->grab().toImage();
+    const int ltrWidth = barOf(leftToRight.get())->width();
+    const QRect ltrBox = findControl<QToolButton>(barOf(leftToRight.get()), "closeBox")->geometry();
+
+    if (!turnedWhileOpen)
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const std::unique_ptr<QWidget> window = opened();
+    if (turnedWhileOpen)
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    QVERIFY(window->isRightToLeft());
+    TitleBar *bar = barOf(window.get());
+    auto *closeBox = findControl<QToolButton>(bar, "closeBox");
+    QCOMPARE(bar->width(), ltrWidth);
+    QCOMPARE(bar->geometry(), QRect(0, 0, window->width(), bar->height()));
+    QCOMPARE(ltrBox, QRect(ltrWidth - bar->height(), 0, bar->height(), bar->height()));
+    QCOMPARE(closeBox->geometry(), QRect(0, 0, bar->height(), bar->height()));
+
+    const QImage drawn = bar->grab().toImage();
+    const qreal scale = drawn.devicePixelRatio();
+    const int boxPixels = qRound(bar->height() * scale);
+    const int widthPixels = drawn.width();
+    // The close box as drawn at the right end; the title between the two ends, unmoved.
+    QCOMPARE(drawn.copy(0, 0, boxPixels, drawn.height()),
+        ltrDrawn.copy(widthPixels - boxPixels, 0, boxPixels, drawn.height()));
+    QCOMPARE(drawn.copy(boxPixels, 0, widthPixels - 2 * boxPixels, drawn.height()),
+        ltrDrawn.copy(boxPixels, 0, widthPixels - 2 * boxPixels, drawn.height()));
+    QVERIFY(drawn != ltrDrawn);
+
+    QAccessibleInterface *boxInterface = QAccessible::queryAccessibleInterface(closeBox);
+    QCOMPARE(boxInterface->rect(),
+        QRect(window->mapToGlobal(QPoint(0, 0)), QSize(bar->height(), bar->height())));
+
+    QList<QWindow *> moved;
+    TitleBar::setSystemMove([&moved](QWindow *handle) { moved << handle; });
+    const auto restoreMove = qScopeGuard([] { TitleBar::setSystemMove({}); });
+    // Through the window, as the compositor hands a press to the program: the bar is at its top.
+    QWindow *handle = window->windowHandle();
+    const QPoint onTitle(bar->width() / 2, bar->height() / 2);
+    QTest::mouseClick(handle, Qt::LeftButton, {}, onTitle);
+    QCOMPARE(moved, QList<QWindow *>({handle}));
+    // A press at the right end is a press on the title now.
+    moved.clear();
+    const QPoint rightEnd(bar->width() - bar->height() / 2, bar->height() / 2);
+    QTest::mouseClick(handle, Qt::LeftButton, {}, rightEnd);
+    QCOMPARE(moved, QList<QWindow *>({handle}));
+    QVERIFY(window->isVisible());
+    moved.clear();
+    // Kept once closed, as the test owns it.
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    QTest::mouseClick(handle, Qt::LeftButton, {}, QPoint(bar->height() / 2, bar->height() / 2));
+    QTRY_VERIFY(!window->isVisible());
+    QCOMPARE(moved, QList<QWindow *>());
 }
 
 KESTRINE_TEST_MAIN(TestTitleBar)

@@ -1,3 +1,4 @@
+#include "controlplaces.h"
 #include "frmmain.h"
 #include "frmslayer.h"
 #include "windowtesting.h"
@@ -8,6 +9,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTest>
 
 // What a screen reader learns of every control of the three windows, as Qt's accessibility
@@ -26,6 +28,8 @@ private slots:
     void menuItemPressAnswersFirst();
     void headings_data();
     void headings();
+    void mirroredExtents_data();
+    void mirroredExtents();
 
 private:
     static QAccessibleInterface *menuItemInterface(QAction *action);
@@ -243,6 +247,45 @@ void TestAccessibility::headings()
     for (const auto &[label, relation] : pane->relations(QAccessible::Label))
         labels << label->text(QAccessible::Name);
     QCOMPARE(labels, QStringList({heading}));
+}
+
+void TestAccessibility::mirroredExtents_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("leftToRight");
+    QTest::addColumn<QRect>("rightToLeft");
+    for (const ControlPlace &place : controlPlaces()) {
+        QTest::addRow("%s %s", place.window, place.name)
+            << QString::fromLatin1(place.window) << QString::fromLatin1(place.name)
+            << tablePixels(place) << mirroredPixels(place);
+    }
+}
+
+// A screen reader finds each control where it is drawn: right to left, at its mirrored place in
+// the client area; and back where it was once the windows turn left to right again.
+void TestAccessibility::mirroredExtents()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QFETCH(QRect, leftToRight);
+    QFETCH(QRect, rightToLeft);
+    const auto *shown = qobject_cast<QMainWindow *>(topLevelWindowNamed(window));
+    if (!shown)
+        shown = m_main->findChild<QMainWindow *>(window);
+    QVERIFY(shown);
+    auto *control = findControl(shown, name.toLatin1());
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+    QVERIFY(accessible);
+    const auto inClient = [&] {
+        return accessible->rect().translated(-shown->centralWidget()->mapToGlobal(QPoint(0, 0)));
+    };
+    QCOMPARE(inClient(), leftToRight);
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    QCOMPARE(inClient(), rightToLeft);
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    QCOMPARE(inClient(), leftToRight);
 }
 
 KESTRINE_TEST_MAIN(TestAccessibility)

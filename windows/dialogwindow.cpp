@@ -3,6 +3,7 @@
 #include "kestrineapplication.h"
 
 #include "altkeymenubar.h"
+#include "focusedclientarea.h"
 #include "normalstatekeeper.h"
 #include "reachablemenustyle.h"
 #include "releasetrigger.h"
@@ -179,6 +180,7 @@ QWidget *setUpDialogWindow(
     client->setFixedSize(clientSize);
     new MirrorOnDirectionChange(client);
     window->setCentralWidget(client);
+    FocusedClientArea::install(client);
     // The frame follows the client area and the menu bar's height, and the user cannot resize it.
     window->layout()->setSizeConstraint(QLayout::SetFixedSize);
     NormalStateKeeper::keep(window);

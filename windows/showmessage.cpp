@@ -1,6 +1,7 @@
 #include "showmessage.h"
 
 #include "dialogwindow.h"
+#include "spokenmessagetext.h"
 #include "titlebar.h"
 
 #include <QAbstractButton>
@@ -35,6 +36,7 @@ void showMessage(const QString &text, const QString &caption, QWidget *parent)
     // Some desktops' themes put an icon on the button; the box shows none anywhere.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.setWindowModality(Qt::ApplicationModal);
+    SpokenMessageText::install(&box);
     // The bar has the windows' font, not the one the desktop gives message boxes, so that it
     // is the same bar as on every other window of the program.
     TitleBar::install(&box, windowFont());

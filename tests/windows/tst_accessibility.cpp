@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
@@ -157,13 +158,15 @@ void TestAccessibility::controls()
         QVERIFY(!accessible->state().invisible);
 }
 
-// The box is announced as an alert with its caption as name and its text as value.
+// The box is announced as an alert with its caption as name and its text as value, and its
+// text is a label that cannot take the focus, which a screen reader reads as the box opens.
 void TestAccessibility::messageBox()
 {
     QAccessible::Role role = QAccessible::NoRole;
     QString name;
     QString value;
     QStringList buttons;
+    QStringList texts;
     answerNextMessageBox([&](QMessageBox *box) {
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
         role = accessible->role();
@@ -171,6 +174,11 @@ void TestAccessibility::messageBox()
         value = accessible->text(QAccessible::Value);
         for (QAbstractButton *button : box->buttons())
             buttons << QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
+        for (QLabel *label : box->findChildren<QLabel *>()) {
+            QAccessibleInterface *text = QAccessible::queryAccessibleInterface(label);
+            if (label->isVisible() && !text->state().focusable)
+                texts << text->text(QAccessible::Name);
+        }
     });
     findControl<QAction>(m_main, "mnurun")->trigger();
 
@@ -179,6 +187,7 @@ void TestAccessibility::messageBox()
     QCOMPARE(
         value, QStringLiteral("Click on the game type you would like to rate your skills on."));
     QCOMPARE(buttons, QStringList({"OK"}));
+    QCOMPARE(texts, QStringList({value}));
 }
 
 // A screen reader's press of a Help item answers at once, and the item's message follows, as

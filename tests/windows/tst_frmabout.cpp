@@ -130,9 +130,11 @@ void TestFrmAbout::escapeCloses()
     QFETCH(bool, closes);
 
     QPointer<frmabout> window = about();
-    // Nothing in it takes the focus, so the keys go to the window itself.
-    QCOMPARE(QApplication::focusWidget(), nullptr);
-    QTest::keyClick(window, key, modifiers);
+    // None of its texts takes the focus: its client area has it, and the keys go on from there
+    // to the window.
+    QWidget *focus = QApplication::focusWidget();
+    QCOMPARE(focus, window->centralWidget());
+    QTest::keyClick(focus, key, modifiers);
     if (closes) {
         QTRY_VERIFY(window.isNull());
         QCOMPARE(visibleTopLevelWindows(), QStringList({"FrmMain"}));

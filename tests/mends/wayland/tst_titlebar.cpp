@@ -10,6 +10,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QColor>
+#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -124,6 +125,22 @@ QImage onScreenFormat(const QImage &drawn)
     return drawn.convertToFormat(QImage::Format_RGB32);
 }
 
+// Counts the paints of a widget.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
 // What share of the way from one colour to another a colour lies, channel by channel: the same
 // share in every channel where the two differ for a mix of the two, and outside 0 to 1 for
 // anything lighter or darker than both.
@@ -220,6 +237,8 @@ private slots:
     void drawnLook_data();
     void drawnLook();
     void closeBoxShownOnHover();
+    void stillWhenLeftAlone_data();
+    void stillWhenLeftAlone();
     void sameBar_data();
     void sameBar();
     void flatLook();
@@ -780,6 +799,35 @@ void TestTitleBar::closeBoxShownOnHover()
     QTest::mouseMove(m_bar, QPoint(m_bar->width() / 3, m_bar->height() / 2));
     QTRY_VERIFY(!closeBox->underMouse());
     QTRY_COMPARE(onScreen(), idle);
+}
+
+// The bar paints itself only when what it shows changes: left alone, with the mouse resting on
+// its title or on its close box, it paints nothing, and leaves the window no frame to draw.
+void TestTitleBar::stillWhenLeftAlone_data()
+{
+    QTest::addColumn<bool>("onCloseBox");
+    QTest::newRow("mouse on the title") << false;
+    QTest::newRow("mouse on the close box") << true;
+}
+
+void TestTitleBar::stillWhenLeftAlone()
+{
+    QFETCH(bool, onCloseBox);
+    auto *closeBox = findControl<QToolButton>(m_bar, "closeBox");
+    if (onCloseBox)
+        QTest::mouseMove(closeBox);
+    else
+        QTest::mouseMove(m_bar, QPoint(m_bar->width() / 3, m_bar->height() / 2));
+    QTRY_COMPARE(closeBox->underMouse(), onCloseBox);
+    PaintCounter counter(m_bar);
+    // What the move left to paint is painted within a fifth of a second, and then nothing.
+    bool still = false;
+    for (int tries = 0; tries < 25 && !still; ++tries) {
+        counter.paints = 0;
+        QTest::qWait(200);
+        still = counter.paints == 0;
+    }
+    QVERIFY2(still, "the bar paints itself on and on");
 }
 
 // Every kind of window has the same bar: one height, and the title in the windows' font, even

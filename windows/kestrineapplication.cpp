@@ -35,6 +35,9 @@ LanguageTag parseLanguage(QString name)
     const QStringList parts = name.split(u'_');
     LanguageTag tag;
     tag.language = parts.first().toLower();
+    // Hebrew's code before ISO 639 changed it, which old locales and Java still give.
+    if (tag.language == u"iw")
+        tag.language = QStringLiteral("he");
     for (const QString &part : parts.sliced(1)) {
         if (part.size() == 4)
             tag.script = part.left(1).toUpper() + part.sliced(1).toLower();

@@ -345,6 +345,17 @@ void TestTranslations::languageOfTheDesktop_data()
     QTest::newRow("Ukrainian") << QStringList {"uk_UA"} << "en";
     QTest::newRow("Polish") << QStringList {"pl_PL"} << "pl";
     QTest::newRow("Polish, then German") << QStringList {"pl", "de"} << "pl";
+    QTest::newRow("Arabic") << QStringList {"ar"} << "ar";
+    QTest::newRow("Egypt's Arabic") << QStringList {"ar_EG.UTF-8"} << "ar";
+    QTest::newRow("Saudi Arabia's Arabic") << QStringList {"ar_SA"} << "ar";
+    QTest::newRow("Morocco's Arabic") << QStringList {"ar_MA.UTF-8"} << "ar";
+    QTest::newRow("Lebanon's Arabic") << QStringList {"ar_LB"} << "ar";
+    QTest::newRow("Hebrew") << QStringList {"he"} << "he";
+    QTest::newRow("Israel's Hebrew") << QStringList {"he_IL.UTF-8"} << "he";
+    // Hebrew's code before 1989, which old locales and Java still give.
+    QTest::newRow("Hebrew's old code") << QStringList {"iw"} << "he";
+    QTest::newRow("Israel's Hebrew, old code") << QStringList {"iw_IL.UTF-8"} << "he";
+    QTest::newRow("Hebrew, then Arabic") << QStringList {"he_IL", "ar"} << "he";
     QTest::newRow("untranslated first") << QStringList {"nl_NL", "nl", "it"} << "it";
     QTest::newRow("untranslated alone") << QStringList {"nl_NL"} << "en";
     QTest::newRow("empty entry") << QStringList {"", "fr"} << "fr";
@@ -470,9 +481,12 @@ void TestTranslations::messages()
     const QStringList left = leftEnglish(language, englishTexts, translatedTexts);
     QVERIFY2(left.isEmpty(), qPrintable(left.join(u" | ")));
     const ShownMessage &warning = translated.last();
-    QVERIFY2(warning.text.contains(QStringLiteral("-32768\u00A0")), qPrintable(warning.text));
-    QVERIFY2(warning.text.contains(QStringLiteral("\u00A032767")), qPrintable(warning.text));
-    QVERIFY2(warning.text.contains(u"12.5"), qPrintable(warning.text));
+    // Seen as a user sees it: the isolates that keep a number in its own order draw nothing.
+    static const QRegularExpression isolates(QStringLiteral("[\u2066-\u2069]"));
+    const QString seen = QString(warning.text).remove(isolates);
+    QVERIFY2(seen.contains(QStringLiteral("-32768\u00A0")), qPrintable(warning.text));
+    QVERIFY2(seen.contains(QStringLiteral("\u00A032767")), qPrintable(warning.text));
+    QVERIFY2(seen.contains(u"12.5"), qPrintable(warning.text));
     // The warning names the field by its translated label.
     const Windows windows = openWindows();
     QVERIFY2(warning.text.contains(findControl<QLabel>(windows.slayer, "Label1")->text()),
@@ -541,7 +555,7 @@ void TestDesktopLanguage::startsInTheDesktopsLanguage()
         const char *exit;
     } exitIn[] = {{"en", "Exit"}, {"de", "Beenden"}, {"fr", "Quitter"}, {"es", "Salir"},
         {"it", "Esci"}, {"pt_BR", "Sair"}, {"ja", "終了"}, {"ko", "끝내기"}, {"zh_CN", "退出"},
-        {"zh_TW", "離開"}, {"ru", "Выход"}, {"pl", "Zakończ"}};
+        {"zh_TW", "離開"}, {"ru", "Выход"}, {"pl", "Zakończ"}, {"ar", "خروج"}, {"he", "יציאה"}};
     QString shown;
     for (const auto &entry : exitIn) {
         if (findControl<QPushButton>(windows.main.get(), "cmdExit")->text()

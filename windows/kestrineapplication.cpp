@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QLibraryInfo>
+#include <QLocale>
 
 namespace {
 
@@ -127,6 +128,10 @@ QString KestrineApplication::setLanguage(const QStringList &desktopLanguages)
     removeTranslator(&m_qtTexts);
     const QString language = chooseLanguage(desktopLanguages);
     m_language = language;
+    // The windows read from the right in Arabic and Hebrew whether or not Qt's own translation is
+    // there to say so (its QT_LAYOUT_DIRECTION), and from the left again after. Set explicitly,
+    // the direction stays as set when a translator comes or goes.
+    setLayoutDirection(QLocale(language).textDirection());
     if (language == u"en")
         return language;
     if (m_programTexts.load(QStringLiteral(":/i18n/kestrine_") + language))

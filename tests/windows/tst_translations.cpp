@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -20,6 +21,7 @@
 #include <QScopeGuard>
 #include <QSet>
 #include <QTest>
+#include <QTranslator>
 #include <QXmlStreamReader>
 
 #include <iterator>
@@ -42,6 +44,10 @@ private slots:
     void translationFilesFinished();
     void languageOfTheDesktop_data();
     void languageOfTheDesktop();
+    void directionOfTheLanguage_data();
+    void directionOfTheLanguage();
+    void directionWhateverQtSays_data();
+    void directionWhateverQtSays();
     void desktopsOwnList_data();
     void desktopsOwnList();
     void spokenNames_data();
@@ -374,6 +380,95 @@ void TestTranslations::languageOfTheDesktop()
     delete windows.slayer;
 }
 
+void TestTranslations::directionOfTheLanguage_data()
+{
+    QTest::addColumn<QStringList>("chosenInTurn");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("Arabic") << QStringList {"ar"} << Qt::RightToLeft;
+    QTest::newRow("Hebrew") << QStringList {"he"} << Qt::RightToLeft;
+    QTest::newRow("German") << QStringList {"de"} << Qt::LeftToRight;
+    QTest::newRow("English") << QStringList {"en"} << Qt::LeftToRight;
+    QTest::newRow("Arabic, then English") << QStringList {"ar", "en"} << Qt::LeftToRight;
+    QTest::newRow("Hebrew, then German") << QStringList {"he", "de"} << Qt::LeftToRight;
+    QTest::newRow("Arabic, then Japanese") << QStringList {"ar", "ja"} << Qt::LeftToRight;
+    QTest::newRow("German, then Arabic") << QStringList {"de", "ar"} << Qt::RightToLeft;
+    QTest::newRow("Arabic, then Hebrew") << QStringList {"ar", "he"} << Qt::RightToLeft;
+}
+
+// Arabic and Hebrew windows read from the right, and the others from the left again once the
+// language changes back.
+void TestTranslations::directionOfTheLanguage()
+{
+    QFETCH(QStringList, chosenInTurn);
+    QFETCH(Qt::LayoutDirection, direction);
+    for (const QString &language : chosenInTurn)
+        QCOMPARE(app()->setLanguage({language}), language);
+    QCOMPARE(QGuiApplication::layoutDirection(), direction);
+    const Windows windows = openWindows();
+    QCOMPARE(windows.main->layoutDirection(), direction);
+    QCOMPARE(windows.slayer->layoutDirection(), direction);
+    QCOMPARE(windows.about->layoutDirection(), direction);
+    delete windows.slayer;
+}
+
+namespace {
+
+// What Qt's own translation of a language says of its direction, or, saying "LTR", what Qt
+// reckons where that translation is not installed: Qt reads the word as each translator is
+// installed or removed.
+class QtsOwnDirection : public QTranslator
+{
+public:
+    explicit QtsOwnDirection(const char *word)
+        : m_word(QString::fromLatin1(word))
+    { }
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        return qstrcmp(context, "QGuiApplication") == 0
+                && qstrcmp(sourceText, "QT_LAYOUT_DIRECTION") == 0
+            ? m_word
+            : QString();
+    }
+
+private:
+    QString m_word;
+};
+
+} // namespace
+
+void TestTranslations::directionWhateverQtSays_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QByteArray>("qtsWord");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("Arabic without Qt's own") << "ar" << QByteArray("LTR") << Qt::RightToLeft;
+    QTest::newRow("Hebrew without Qt's own") << "he" << QByteArray("LTR") << Qt::RightToLeft;
+    QTest::newRow("Arabic with Qt's own") << "ar" << QByteArray("RTL") << Qt::RightToLeft;
+    QTest::newRow("German with a stray RTL") << "de" << QByteArray("RTL") << Qt::LeftToRight;
+    QTest::newRow("English with a stray RTL") << "en" << QByteArray("RTL") << Qt::LeftToRight;
+}
+
+// The direction is the language's whatever Qt's own translations are installed: Qt 6.4 reads
+// its QT_LAYOUT_DIRECTION again on each change of translators, and the windows must not follow
+// it there, before or after the language is chosen.
+void TestTranslations::directionWhateverQtSays()
+{
+    QFETCH(QString, language);
+    QFETCH(QByteArray, qtsWord);
+    QFETCH(Qt::LayoutDirection, direction);
+    QtsOwnDirection before(qtsWord.constData());
+    QCoreApplication::installTranslator(&before);
+    const auto removeBefore = qScopeGuard([&] { QCoreApplication::removeTranslator(&before); });
+    QCOMPARE(app()->setLanguage({language}), language);
+    QCOMPARE(QGuiApplication::layoutDirection(), direction);
+    QtsOwnDirection after(qtsWord.constData());
+    QCoreApplication::installTranslator(&after);
+    QCOMPARE(QGuiApplication::layoutDirection(), direction);
+    QCoreApplication::removeTranslator(&after);
+    QCOMPARE(QGuiApplication::layoutDirection(), direction);
+}
+
 void TestTranslations::desktopsOwnList_data()
 {
     QTest::addColumn<QStringList>("variables");
@@ -553,15 +648,23 @@ void TestDesktopLanguage::startsInTheDesktopsLanguage()
     {
         const char *language;
         const char *exit;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
     } exitIn[] = {{"en", "Exit"}, {"de", "Beenden"}, {"fr", "Quitter"}, {"es", "Salir"},
         {"it", "Esci"}, {"pt_BR", "Sair"}, {"ja", "終了"}, {"ko", "끝내기"}, {"zh_CN", "退出"},
-        {"zh_TW", "離開"}, {"ru", "Выход"}, {"pl", "Zakończ"}, {"ar", "خروج"}, {"he", "יציאה"}};
+        {"zh_TW", "離開"}, {"ru", "Выход"}, {"pl", "Zakończ"}, {"ar", "خروج", Qt::RightToLeft},
+        {"he", "יציאה", Qt::RightToLeft}};
     QString shown;
+    Qt::LayoutDirection direction = Qt::LayoutDirectionAuto;
     for (const auto &entry : exitIn) {
         if (findControl<QPushButton>(windows.main.get(), "cmdExit")->text()
-            == QString::fromUtf8(entry.exit))
+            == QString::fromUtf8(entry.exit)) {
             shown = QString::fromLatin1(entry.language);
+            direction = entry.direction;
+        }
     }
+    // The windows read in the language's direction from their first frame on.
+    QCOMPARE(windows.main->layoutDirection(), direction);
+    QCOMPARE(windows.slayer->layoutDirection(), direction);
     delete windows.slayer;
     QCOMPARE(shown, expected);
 }

@@ -3,9 +3,9 @@
 # manager, driven through xdotool as a user would, and the screen is taken with ImageMagick.
 # Needs: xvfb xauth openbox xdotool x11-utils imagemagick, and a build (make build).
 # Usage: docs/screenshots.sh [program]; SCALE=2 takes them at twice the scale, as name@2x.png.
-# SHOT_LANGUAGE=de (fr, es, it, pt_BR, ru, pl, ja, ko, zh_CN, zh_TW) takes only the Slayer window
-# with its rank, in that language, as slayer-rank-de.png; OUT=folder writes them there instead of
-# docs/.
+# SHOT_LANGUAGE=de (fr, es, it, pt_BR, ru, pl, ja, ko, zh_CN, zh_TW, ar, he) takes only the Slayer
+# window with its rank, in that language, as slayer-rank-de.png; OUT=folder writes them there
+# instead of docs/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,7 +16,7 @@ language=${SHOT_LANGUAGE:-}
 # The rank message's caption, which names its window, in each language.
 declare -A rank_caption=([de]="Ihr Rang" [fr]="Votre rang" [es]="Su rango" [it]="Il tuo grado"
     [pt_BR]="Sua patente" [ru]="Ваш ранг" [pl]="Twoja ranga" [ja]="あなたのランク" [ko]="내 등급"
-    [zh_CN]="您的等级" [zh_TW]="您的等級")
+    [zh_CN]="您的等级" [zh_TW]="您的等級" [ar]="رتبتك" [he]="הדרגה שלך")
 if [[ -n $language ]]; then
     [[ -n ${rank_caption[$language]:-} ]] || { echo "no such language: $language" >&2; exit 2; }
     export LANGUAGE=$language

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QLibraryInfo>
+#include <QLocale>
 
 namespace {
 
@@ -35,6 +36,9 @@ LanguageTag parseLanguage(QString name)
     const QStringList parts = name.split(u'_');
     LanguageTag tag;
     tag.language = parts.first().toLower();
+    // Hebrew's code before ISO 639 changed it, which old locales and Java still give.
+    if (tag.language == u"iw")
+        tag.language = QStringLiteral("he");
     for (const QString &part : parts.sliced(1)) {
         if (part.size() == 4)
             tag.script = part.left(1).toUpper() + part.sliced(1).toLower();
@@ -124,6 +128,10 @@ QString KestrineApplication::setLanguage(const QStringList &desktopLanguages)
     removeTranslator(&m_qtTexts);
     const QString language = chooseLanguage(desktopLanguages);
     m_language = language;
+    // The windows read from the right in Arabic and Hebrew whether or not Qt's own translation is
+    // there to say so (its QT_LAYOUT_DIRECTION), and from the left again after. Set explicitly,
+    // the direction stays as set when a translator comes or goes.
+    setLayoutDirection(QLocale(language).textDirection());
     if (language == u"en")
         return language;
     if (m_programTexts.load(QStringLiteral(":/i18n/kestrine_") + language))

@@ -18,8 +18,9 @@ public:
     KestrineApplication(int &argc, char **argv);
 
     // Takes the first of the desktop's languages that the program speaks, English among them,
-    // and loads its translations and Qt's own for the windows built from now on. Returns its name
-    // ("de", "pt_BR"), or "en" where none is translated: the texts then stay as written.
+    // and loads its translations and Qt's own for the windows built from now on, with the
+    // direction its script is read in. Returns its name ("de", "pt_BR"), or "en" where none is
+    // translated: the texts then stay as written.
     QString setLanguage(const QStringList &desktopLanguages);
     // The language setLanguage took last.
     QString language() const { return m_language; }

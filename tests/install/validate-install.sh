@@ -50,7 +50,7 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$usr/$metain
     fail "the metadata does not launch $id.desktop"
 grep -q "<id>$id</id>" "$usr/$metainfo" || fail "the metadata's id is not $id"
 # Menus and software centres show the entry and the metadata in each language the program speaks.
-for language in de es fr it pt_BR ja ko zh_CN zh_TW ru pl; do
+for language in de es fr it pt_BR ja ko zh_CN zh_TW ru pl ar he; do
     [[ -n $(entry "Comment\\[$language\\]") ]] || fail "the desktop entry has no Comment[$language]"
     [[ -n $(entry "GenericName\\[$language\\]") ]] || fail "the desktop entry has no GenericName[$language]"
     grep -q "<summary xml:lang=\"$language\">" "$usr/$metainfo" ||

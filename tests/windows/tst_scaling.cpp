@@ -289,9 +289,15 @@ void TestScaling::textsInsideControls()
     // Inside a field's frame the style may draw a shadow line; typed text keeps clear of it too.
     if (field)
         roomPixels.adjust(1, 1, -1, -1);
-    // Left-aligned text may start on the first column; anywhere else, ink on the control's
-    // border means the text ran into it.
-    QRect inner = withText.rect().adjusted(0, 1, -1, -1);
+    // Left-aligned text may start on the first column, and a label's text that reads from the
+    // right, which the label aligns to its right, on the last; anywhere else, ink on the
+    // control's border means the text ran into it.
+    const bool fromTheRight = label
+        && (QStyle::visualAlignment(
+                text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight, label->alignment())
+            & Qt::AlignRight);
+    QRect inner = fromTheRight ? withText.rect().adjusted(1, 1, 0, -1)
+                               : withText.rect().adjusted(0, 1, -1, -1);
     // A label has no border above or below. A line of a CJK face, taller than the label, may
     // bring its characters to the label's first or last row; they are whole there if the same
     // label with rows to spare draws them no taller.
@@ -364,9 +370,15 @@ void TestScaling::glyphsOfEveryText()
     const QString windowFace = QFontInfo(control->font()).family();
     QStringList faces;
     bool missing = false;
-    for (const QGlyphRun &run : layout.glyphRuns()) {
-        faces << run.rawFont().familyName();
-        missing = missing || run.glyphIndexes().contains(0);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // The marks that only order the text (the isolates around a name that reads in its own
+        // direction) draw nothing, whatever face Qt finds them in.
+        if (text.at(i).category() == QChar::Other_Format)
+            continue;
+        for (const QGlyphRun &run : layout.glyphRuns(int(i), 1)) {
+            faces << run.rawFont().familyName();
+            missing = missing || run.glyphIndexes().contains(0);
+        }
     }
     faces.removeDuplicates();
     faces.removeAll(windowFace);

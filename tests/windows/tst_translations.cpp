@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -20,6 +21,7 @@
 #include <QScopeGuard>
 #include <QSet>
 #include <QTest>
+#include <QTranslator>
 #include <QXmlStreamReader>
 
 #include <iterator>
@@ -42,6 +44,10 @@ private slots:
     void translationFilesFinished();
     void languageOfTheDesktop_data();
     void languageOfTheDesktop();
+    void directionOfTheLanguage_data();
+    void directionOfTheLanguage();
+    void directionWhateverQtSays_data();
+    void directionWhateverQtSays();
     void desktopsOwnList_data();
     void desktopsOwnList();
     void spokenNames_data();
@@ -345,6 +351,17 @@ void TestTranslations::languageOfTheDesktop_data()
     QTest::newRow("Ukrainian") << QStringList {"uk_UA"} << "en";
     QTest::newRow("Polish") << QStringList {"pl_PL"} << "pl";
     QTest::newRow("Polish, then German") << QStringList {"pl", "de"} << "pl";
+    QTest::newRow("Arabic") << QStringList {"ar"} << "ar";
+    QTest::newRow("Egypt's Arabic") << QStringList {"ar_EG.UTF-8"} << "ar";
+    QTest::newRow("Saudi Arabia's Arabic") << QStringList {"ar_SA"} << "ar";
+    QTest::newRow("Morocco's Arabic") << QStringList {"ar_MA.UTF-8"} << "ar";
+    QTest::newRow("Lebanon's Arabic") << QStringList {"ar_LB"} << "ar";
+    QTest::newRow("Hebrew") << QStringList {"he"} << "he";
+    QTest::newRow("Israel's Hebrew") << QStringList {"he_IL.UTF-8"} << "he";
+    // Hebrew's code before 1989, which old locales and Java still give.
+    QTest::newRow("Hebrew's old code") << QStringList {"iw"} << "he";
+    QTest::newRow("Israel's Hebrew, old code") << QStringList {"iw_IL.UTF-8"} << "he";
+    QTest::newRow("Hebrew, then Arabic") << QStringList {"he_IL", "ar"} << "he";
     QTest::newRow("untranslated first") << QStringList {"nl_NL", "nl", "it"} << "it";
     QTest::newRow("untranslated alone") << QStringList {"nl_NL"} << "en";
     QTest::newRow("empty entry") << QStringList {"", "fr"} << "fr";
@@ -361,6 +378,95 @@ void TestTranslations::languageOfTheDesktop()
     const QString exit = findControl<QPushButton>(windows.main.get(), "cmdExit")->text();
     QCOMPARE(exit == u"Exit", chosen == u"en");
     delete windows.slayer;
+}
+
+void TestTranslations::directionOfTheLanguage_data()
+{
+    QTest::addColumn<QStringList>("chosenInTurn");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("Arabic") << QStringList {"ar"} << Qt::RightToLeft;
+    QTest::newRow("Hebrew") << QStringList {"he"} << Qt::RightToLeft;
+    QTest::newRow("German") << QStringList {"de"} << Qt::LeftToRight;
+    QTest::newRow("English") << QStringList {"en"} << Qt::LeftToRight;
+    QTest::newRow("Arabic, then English") << QStringList {"ar", "en"} << Qt::LeftToRight;
+    QTest::newRow("Hebrew, then German") << QStringList {"he", "de"} << Qt::LeftToRight;
+    QTest::newRow("Arabic, then Japanese") << QStringList {"ar", "ja"} << Qt::LeftToRight;
+    QTest::newRow("German, then Arabic") << QStringList {"de", "ar"} << Qt::RightToLeft;
+    QTest::newRow("Arabic, then Hebrew") << QStringList {"ar", "he"} << Qt::RightToLeft;
+}
+
+// Arabic and Hebrew windows read from the right, and the others from the left again once the
+// language changes back.
+void TestTranslations::directionOfTheLanguage()
+{
+    QFETCH(QStringList, chosenInTurn);
+    QFETCH(Qt::LayoutDirection, direction);
+    for (const QString &language : chosenInTurn)
+        QCOMPARE(app()->setLanguage({language}), language);
+    QCOMPARE(QGuiApplication::layoutDirection(), direction);
+    const Windows windows = openWindows();
+    QCOMPARE(windows.main->layoutDirection(), direction);
+    QCOMPARE(windows.slayer->layoutDirection(), direction);
+    QCOMPARE(windows.about->layoutDirection(), direction);
+    delete windows.slayer;
+}
+
+namespace {
+
+// What Qt's own translation of a language says of its direction, or, saying "LTR", what Qt
+// reckons where that translation is not installed: Qt reads the word as each translator is
+// installed or removed.
+class QtsOwnDirection : public QTranslator
+{
+public:
+    explicit QtsOwnDirection(const char *word)
+        : m_word(QString::fromLatin1(word))
+    { }
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        return qstrcmp(context, "QGuiApplication") == 0
+                && qstrcmp(sourceText, "QT_LAYOUT_DIRECTION") == 0
+            ? m_word
+            : QString();
+    }
+
+private:
+    QString m_word;
+};
+
+} // namespace
+
+void TestTranslations::directionWhateverQtSays_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QByteArray>("qtsWord");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("Arabic without Qt's own") << "ar" << QByteArray("LTR") << Qt::RightToLeft;
+    QTest::newRow("Hebrew without Qt's own") << "he" << QByteArray("LTR") << Qt::RightToLeft;
+    QTest::newRow("Arabic with Qt's own") << "ar" << QByteArray("RTL") << Qt::RightToLeft;
+    QTest::newRow("German with a stray RTL") << "de" << QByteArray("RTL") << Qt::LeftToRight;
+    QTest::newRow("English with a stray RTL") << "en" << QByteArray("RTL") << Qt::LeftToRight;
+}
+
+// The direction is the language's whatever Qt's own translations are installed: Qt 6.4 reads
+// its QT_LAYOUT_DIRECTION again on each change of translators, and the windows must not follow
+// it there, before or after the language is chosen.
+void TestTranslations::directionWhateverQtSays()
+{
+    QFETCH(QString, language);
+    QFETCH(QByteArray, qtsWord);
+    QFETCH(Qt::LayoutDirection, direction);
+    QtsOwnDirection before(qtsWord.constData());
+    QCoreApplication::installTranslator(&before);
+    const auto removeBefore = qScopeGuard([&] { QCoreApplication::removeTranslator(&before); });
+    QCOMPARE(app()->setLanguage({language}), language);
+    QCOMPARE(QGuiApplication::layoutDirection(), direction);
+    QtsOwnDirection after(qtsWord.constData());
+    QCoreApplication::installTranslator(&after);
+    QCOMPARE(QGuiApplication::layoutDirection(), direction);
+    QCoreApplication::removeTranslator(&after);
+    QCOMPARE(QGuiApplication::layoutDirection(), direction);
 }
 
 void TestTranslations::desktopsOwnList_data()
@@ -470,9 +576,12 @@ void TestTranslations::messages()
     const QStringList left = leftEnglish(language, englishTexts, translatedTexts);
     QVERIFY2(left.isEmpty(), qPrintable(left.join(u" | ")));
     const ShownMessage &warning = translated.last();
-    QVERIFY2(warning.text.contains(QStringLiteral("-32768\u00A0")), qPrintable(warning.text));
-    QVERIFY2(warning.text.contains(QStringLiteral("\u00A032767")), qPrintable(warning.text));
-    QVERIFY2(warning.text.contains(u"12.5"), qPrintable(warning.text));
+    // Seen as a user sees it: the isolates that keep a number in its own order draw nothing.
+    static const QRegularExpression isolates(QStringLiteral("[\u2066-\u2069]"));
+    const QString seen = QString(warning.text).remove(isolates);
+    QVERIFY2(seen.contains(QStringLiteral("-32768\u00A0")), qPrintable(warning.text));
+    QVERIFY2(seen.contains(QStringLiteral("\u00A032767")), qPrintable(warning.text));
+    QVERIFY2(seen.contains(u"12.5"), qPrintable(warning.text));
     // The warning names the field by its translated label.
     const Windows windows = openWindows();
     QVERIFY2(warning.text.contains(findControl<QLabel>(windows.slayer, "Label1")->text()),
@@ -539,15 +648,23 @@ void TestDesktopLanguage::startsInTheDesktopsLanguage()
     {
         const char *language;
         const char *exit;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
     } exitIn[] = {{"en", "Exit"}, {"de", "Beenden"}, {"fr", "Quitter"}, {"es", "Salir"},
         {"it", "Esci"}, {"pt_BR", "Sair"}, {"ja", "終了"}, {"ko", "끝내기"}, {"zh_CN", "退出"},
-        {"zh_TW", "離開"}, {"ru", "Выход"}, {"pl", "Zakończ"}};
+        {"zh_TW", "離開"}, {"ru", "Выход"}, {"pl", "Zakończ"}, {"ar", "خروج", Qt::RightToLeft},
+        {"he", "יציאה", Qt::RightToLeft}};
     QString shown;
+    Qt::LayoutDirection direction = Qt::LayoutDirectionAuto;
     for (const auto &entry : exitIn) {
         if (findControl<QPushButton>(windows.main.get(), "cmdExit")->text()
-            == QString::fromUtf8(entry.exit))
+            == QString::fromUtf8(entry.exit)) {
             shown = QString::fromLatin1(entry.language);
+            direction = entry.direction;
+        }
     }
+    // The windows read in the language's direction from their first frame on.
+    QCOMPARE(windows.main->layoutDirection(), direction);
+    QCOMPARE(windows.slayer->layoutDirection(), direction);
     delete windows.slayer;
     QCOMPARE(shown, expected);
 }

@@ -265,7 +265,7 @@
     <message>
         <location filename="../windows/ruletexts.cpp" line="36"/>
         <source>%1 must be a number from -32768&#xa0;to&#xa0;32767, such as 22 or 12.5.</source>
-        <translation>يجب أن يكون «%1» رقمًا من &#x2066;-32768&#x2069;&#xa0;إلى&#xa0;32767، مثل 22 أو 12.5.</translation>
+        <translation>يجب أن تكون قيمة «%1» رقمًا من &#x2066;-32768&#x2069;&#xa0;إلى&#xa0;32767، مثل 22 أو 12.5.</translation>
     </message>
 </context>
 <context>
@@ -297,7 +297,7 @@
     <message>
         <location filename="../windows/frmabout.cpp" line="38"/>
         <source>This program is used to rate people in Halo, these ratings are not to be used in any official game. It is made for fun and is not connected with Bungie or any official ranking. It comes with no warranty of any kind.</source>
-        <translation>يُستخدم هذا البرنامج لتقييم اللاعبين في Halo، ولا تُعتمد تقييماته في أي لعبة رسمية. صُنع للتسلية، ولا صلة له بشركة Bungie ولا بأي تصنيف رسمي، ويأتي دون أي ضمان من أي نوع.</translation>
+        <translation>يُستخدم هذا البرنامج لتقييم اللاعبين في Halo، ولا تُعتمد تقييماته في أي مباراة رسمية. صُنع للتسلية، ولا صلة له بشركة Bungie ولا بأي تصنيف رسمي، ويأتي دون أي ضمان من أي نوع.</translation>
     </message>
     <message>
         <location filename="../windows/frmabout.cpp" line="47"/>

@@ -235,7 +235,7 @@
     <message>
         <location filename="../windows/ruletexts.cpp" line="29"/>
         <source>Too bad to calculate</source>
-        <translation>גרועה מכדי לחשב</translation>
+        <translation>גרועה מכדי לחשב אותה</translation>
     </message>
     <message>
         <location filename="../windows/ruletexts.cpp" line="30"/>
@@ -297,7 +297,7 @@
     <message>
         <location filename="../windows/frmabout.cpp" line="38"/>
         <source>This program is used to rate people in Halo, these ratings are not to be used in any official game. It is made for fun and is not connected with Bungie or any official ranking. It comes with no warranty of any kind.</source>
-        <translation>תוכנית זו משמשת לדירוג שחקנים ב-Halo, ואין להשתמש בדירוגים אלה באף משחק רשמי. היא נוצרה לשם הנאה ואינה קשורה ל-Bungie או לדירוג רשמי כלשהו. היא מסופקת ללא אחריות מכל סוג שהוא.</translation>
+        <translation>תוכנית זו משמשת לדירוג שחקנים ב-Halo, ואין להשתמש בדירוגים אלה בשום משחק רשמי. היא נוצרה לשם הנאה ואינה קשורה ל-Bungie או לדירוג רשמי כלשהו. היא מסופקת ללא אחריות מכל סוג שהוא.</translation>
     </message>
     <message>
         <location filename="../windows/frmabout.cpp" line="47"/>
@@ -312,7 +312,7 @@
     <message>
         <location filename="../windows/frmabout.cpp" line="54"/>
         <source>Halo was made by Bungie; Microsoft owns it.</source>
-        <translation>את Halo פיתחה Bungie, והיא שייכת ל-Microsoft.</translation>
+        <translation>את Halo פיתחה Bungie, והוא שייך ל-Microsoft.</translation>
     </message>
 </context>
 </TS>

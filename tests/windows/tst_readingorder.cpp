@@ -298,7 +298,7 @@ void TestReadingOrder::messages_data()
     rank("level -1", "he", "level -1", he, {"Noob", "-1", "רמה"});
     rank("level -2", "he", "level -2", he, {"חתלתול", "-2", "רמה"});
     rank("level -3", "he", "level -3", he, {"Noob", "-", "גרוע מ", "-3", "רמה"});
-    rank("too bad", "he", "too bad", he, {"גרועה מכדי לחשב"});
+    rank("too bad", "he", "too bad", he, {"גרועה מכדי לחשב אותה"});
 
     const auto row = [](const char *name, const QString &language, const QByteArray &shownBy,
                          const QStringList &runs) {
@@ -309,7 +309,7 @@ void TestReadingOrder::messages_data()
     row("above max", "ar", "above max", {".", "لا يمكن أن تتجاوز نقاطك النقاط القصوى"});
     const auto arField = [](const QString &label) {
         return QStringList {".", "12.5", "أو", "22", "مثل", "،", "32767", "إلى", "-32768",
-            "رقمًا من", "»", label, "«", "يجب أن يكون"};
+            "رقمًا من", "»", label, "«", "يجب أن تكون قيمة"};
     };
     row("player not a number", "ar", "player not a number", arField("نقاطك"));
     row("max not a number", "ar", "max not a number", arField("النقاط القصوى"));
@@ -386,7 +386,7 @@ void TestReadingOrder::aboutTexts_data()
                                << "Label2"
                                << QStringList {".", "ويأتي دون أي ضمان من أي نوع", "،",
                                       "ولا بأي تصنيف رسمي", "Bungie", "ولا صلة له بشركة", "،",
-                                      "صُنع للتسلية", ".", "ولا تُعتمد تقييماته في أي لعبة رسمية",
+                                      "صُنع للتسلية", ".", "ولا تُعتمد تقييماته في أي مباراة رسمية",
                                       "،", "Halo", "يُستخدم هذا البرنامج لتقييم اللاعبين في"};
     QTest::newRow("ar Label1") << "ar"
                                << "Label1" << QStringList {"مؤلفيه", ":", "من إعداد"};
@@ -401,7 +401,7 @@ void TestReadingOrder::aboutTexts_data()
                                << QStringList {".", "היא מסופקת ללא אחריות מכל סוג שהוא", ".",
                                       "או לדירוג רשמי כלשהו", "Bungie", "-",
                                       "היא נוצרה לשם הנאה ואינה קשורה ל", ".",
-                                      "ואין להשתמש בדירוגים אלה באף משחק רשמי", ",", "Halo", "-",
+                                      "ואין להשתמש בדירוגים אלה בשום משחק רשמי", ",", "Halo", "-",
                                       "תוכנית זו משמשת לדירוג שחקנים ב"};
     QTest::newRow("he Label1") << "he"
                                << "Label1" << QStringList {"מחברי התוכנית", ":", "מאת"};
@@ -409,7 +409,7 @@ void TestReadingOrder::aboutTexts_data()
                                << "Label3" << QStringList {"לא צוין", ":", "יצירת קשר"};
     QTest::newRow("he Label4") << "he"
                                << "Label4"
-                               << QStringList {".", "Microsoft", "-", "והיא שייכת ל", ",", "Bungie",
+                               << QStringList {".", "Microsoft", "-", "והוא שייך ל", ",", "Bungie",
                                       "פיתחה", "Halo", "את"};
 }
 

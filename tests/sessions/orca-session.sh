@@ -4,7 +4,7 @@
 # XDG folder a fresh temporary one, so that neither the user's settings nor another test's session
 # take part; and, where the system allows it, with a process table of its own. Exits 77, which
 # CTest counts as skipped, where a part of it is not installed.
-# Usage: tests/orca-session.sh PROGRAM  (inside an X session)
+# Usage: tests/orca-session.sh PROGRAM [LANGUAGE TS_FILE]  (inside an X session)
 set -euo pipefail
 
 missing=()
@@ -47,4 +47,4 @@ else
     own_processes=()
 fi
 "${own_processes[@]}" dbus-run-session -- \
-    /usr/bin/python3 "$(dirname "$0")/orca_road.py" "$1" "$home"
+    /usr/bin/python3 "$(dirname "$0")/orca_road.py" "$1" "$home" "${@:2}"

@@ -5,9 +5,10 @@ program through the X server. Each step of ROAD presses its keys, waiting for si
 each one as a listener does, and then checks that Orca has said the step's texts, in order.
 A line for each step tells how soon Orca said them.
 
-Usage: orca_road.py PROGRAM HOME  (inside an X session and a D-Bus session of its own, with XDG
-folders of its own, where Orca keeps its settings; HOME is an empty folder for the speech server's
-settings, the log and the sockets)
+Usage: orca_road.py PROGRAM HOME [LANGUAGE TS_FILE]  (inside an X session and a D-Bus session
+of its own, with XDG folders of its own, where Orca keeps its settings; HOME is an empty folder
+for the speech server's settings, the log and the sockets). With LANGUAGE, the program runs in
+that language, whose translation source TS_FILE gives the texts to expect, and Orca in English.
 """
 
 import json
@@ -15,7 +16,9 @@ import os
 import re
 import subprocess
 import sys
+import tempfile
 import time
+import xml.etree.ElementTree as ElementTree
 
 import gi
 
@@ -42,6 +45,11 @@ class Behind(str):
     """The last of a step's texts: a text of the window left behind. Orca may say it on the way,
     but the step's other texts must all follow the last time it does: Orca must not leave the
     user there."""
+
+
+class Slayers(str):
+    """A text of the Slayer window's, where its words may be translated otherwise than the main
+    window's ("Exit" closes the window there)."""
 
 
 # The road: what the user does, the keys pressed (X keysyms, in order) and what Orca must say,
@@ -73,7 +81,7 @@ ROAD = [
       "Report.",
       "OK button"]),
     ("OK", "space", ["Enter Information", "Kills text"]),
-    ("to Exit", "Tab Tab Tab", ["Exit button"]),
+    ("to Exit", "Tab Tab Tab", [Slayers("Exit button")]),
     ("Exit", "space", ["Kestrine frame", "Choose Game Type", "Slayer button"]),
     ("the menu bar", "alt", ["File"]),
     ("the Game Types menu", "Right", ["Game Types"]),
@@ -88,7 +96,10 @@ ROAD = [
     # The menu, closing, hands the main window's button the focus just before About comes; Orca
     # may name the main window on the way, but must end in About.
     ("open About", "Return",
-     ["About Kestrine", "This program is used to rate people in Halo", "Created by: its authors",
+     ["About Kestrine",
+      "This program is used to rate people in Halo, these ratings are not to be used in any "
+      "official game. It is made for fun and is not connected with Bungie or any official "
+      "ranking. It comes with no warranty of any kind.", "Created by: its authors",
       "Contact: not given", "Halo was made by Bungie; Microsoft owns it.",
       Behind("Choose Game Type")]),
     ("close About", "Escape", ["Kestrine frame", "Choose Game Type", "Slayer button"]),
@@ -257,7 +268,14 @@ WINDOW_TITLES = {text[: -len(WINDOW_ROLE)] for _, _, texts in ROAD for text in t
 orca_major = 0
 
 
+# Marks of text direction, which Orca may pass on or leave out, and the no-break spaces that hold
+# a number to its word, which it may pass on as spaces: neither is heard.
+UNHEARD = {0x2066: None, 0x2067: None, 0x2068: None, 0x2069: None, 0x200E: None, 0x200F: None,
+           0x00A0: " "}
+
+
 def in_common_words(utterance):
+    utterance = utterance.translate(UNHEARD)
     for older, newer in ROLE_WORDING:
         utterance = utterance.replace(older, newer)
     if orca_major >= TITLE_ALONE_SINCE and utterance in WINDOW_TITLES:
@@ -281,6 +299,85 @@ def missing(utterances, expected):
         if position == len(utterances):
             return text
     return None
+
+
+class Translation:
+    """The program's texts in another language: its own translation source, and Qt's for the
+    texts that Qt gives (the message box's OK)."""
+
+    def __init__(self, ts_file, language):
+        self.texts = {}
+        for context, source, translation in self.messages(ts_file):
+            self.texts.setdefault(context, {})[source] = translation
+        qt_texts = os.path.join(subprocess.run(
+            ["qtpaths6", "--query", "QT_INSTALL_TRANSLATIONS"], capture_output=True,
+            text=True).stdout.strip() or "/usr/share/qt6/translations", f"qtbase_{language}.qm")
+        if os.path.exists(qt_texts):
+            with tempfile.TemporaryDirectory() as folder:
+                converted = os.path.join(folder, "qtbase.ts")
+                subprocess.run([self.lconvert(), "-i", qt_texts, "-o", converted], check=True)
+                for context, source, translation in self.messages(converted):
+                    if context == "QPlatformTheme" and source == "OK":
+                        self.texts.setdefault("", {})[source] = translation
+        self.right_to_left = language.split("_")[0] in ("ar", "he", "fa", "ur")
+
+    @staticmethod
+    def lconvert():
+        tools = subprocess.run(["qtpaths6", "--query", "QT_HOST_LIBEXECS"], capture_output=True,
+                               text=True).stdout.strip() or "/usr/lib/qt6/libexec"
+        for candidate in (os.path.join(tools, "lconvert"), "/usr/lib/qt6/bin/lconvert"):
+            if os.path.exists(candidate):
+                return candidate
+        return "lconvert"
+
+    @staticmethod
+    def messages(ts_file):
+        for context in ElementTree.parse(ts_file).getroot().iter("context"):
+            name = context.findtext("name")
+            for message in context.iter("message"):
+                translation = message.find("translation")
+                if translation is not None and translation.text:
+                    yield (name, message.findtext("source").translate(UNHEARD),
+                           translation.text.translate(UNHEARD))
+
+    def of(self, text):
+        """The text with each of the program's phrases in it translated, the longest first and
+        each once; Orca's own words stay."""
+        windows = ["FrmSlayer"] if isinstance(text, Slayers) else []
+        phrases = {}
+        # The main window's words where the windows word a text differently, unless the text is
+        # the Slayer window's.
+        for context in ["", "frmabout", "TitleBar", "FrmSlayer", "FrmMain"] + windows:
+            phrases.update(self.texts.get(context, {}))
+        # A phrase with an argument ("%1 must be a number ...", "Created by: %1") takes any text
+        # there, to the end of the text where the argument ends the phrase.
+        patterns = sorted(phrases, key=len, reverse=True)
+        alternatives = "|".join(
+            "(" + "(?:.+?)".join(re.escape(part) for part in phrase.split("%1"))
+            + ("(?:.+)" if phrase.endswith("%1") else "") + ")"
+            for phrase in patterns)
+
+        def translate(match):
+            phrase = patterns[match.lastindex - 1]
+            if "%1" not in phrase:
+                return phrases[phrase]
+            before, after = phrase.split("%1")
+            argument = match.group(0)[len(before):len(match.group(0)) - len(after)]
+            return phrases[phrase].replace("%1", self.of(argument))
+
+        translated = re.sub(alternatives, translate, text)
+        return type(text)(translated) if isinstance(text, (Behind, Slayers)) else translated
+
+    def keys(self, keys):
+        """Left and Right go the other way along a menu bar read from the right."""
+        if not self.right_to_left:
+            return keys
+        swapped = {"Left": "Right", "Right": "Left"}
+        return " ".join(swapped.get(key, key) for key in keys.split())
+
+    def road(self, road):
+        return [(step, self.keys(keys), [self.of(text) for text in texts])
+                for step, keys, texts in road]
 
 
 def press(key):
@@ -319,8 +416,16 @@ def main():
     # Each step shows up in CTest's output as it ends, even when CTest ends the run.
     sys.stdout.reconfigure(line_buffering=True)
     program, home = sys.argv[1], sys.argv[2]
-    global orca_major
+    global orca_major, WINDOW_TITLES
     orca_major = orca_version()
+    road = ROAD
+    program_env = {}
+    if len(sys.argv) > 3:
+        language, ts_file = sys.argv[3], sys.argv[4]
+        road = Translation(ts_file, language).road(ROAD)
+        WINDOW_TITLES = {text[: -len(WINDOW_ROLE)] for _, _, texts in road for text in texts
+                         if text.endswith(WINDOW_ROLE)}
+        program_env = {"LANGUAGE": language}
     log = os.path.join(home, "spoken.log")
     speech = os.path.join(home, "speech")
     os.makedirs(os.path.join(speech, "modules"))
@@ -361,13 +466,13 @@ def main():
                 raise AssertionError(f"Orca did not start; it said {said}:\n{output.read()}")
         print(f"orca_road: Orca {orca_major} speaking after {time.monotonic() - began:.1f} s")
 
-        app = subprocess.Popen([program], env=env)
+        app = subprocess.Popen([program], env=dict(env, **program_env))
         started.append(("the program", app))
         # The program's start is no key press: Orca's pauses count from its first words.
         pressed = 0.0
         launched = time.monotonic()
-        for number, (step, keys, expected) in enumerate(ROAD, 1):
-            name = f"step {number}/{len(ROAD)} {step!r}"
+        for number, (step, keys, expected) in enumerate(road, 1):
+            name = f"step {number}/{len(road)} {step!r}"
             since = len(listener.heard)
             step_began = time.monotonic()
             for index, key in enumerate(keys.split()):

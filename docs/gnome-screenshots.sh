@@ -10,6 +10,8 @@
 # virtual monitor of 2560x1600, set to scale 2 through the shell's DisplayConfig; the session
 # script's monitor is 1280x800, so it runs from a copy of the script with the size changed.
 # Needs: make build, make desktop-check's packages (scripts/install-deps.sh test desktop), zenity.
+# SHOT_LANGUAGE=ar (or he) takes the program's windows in that language, mirrored, as
+# gnome-shell-ar.png, at a scale of 1 only.
 # Usage: docs/gnome-screenshots.sh [build folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -106,22 +108,30 @@ if [[ ${KESTRINE_SHOT_SCALE:-} ]]; then
     wait_for_window Zenity
     place Zenity 660 50
 
-    "$KESTRINE_SHOT_PROGRAM" &
+    # The windows' titles in the language, and where its Help menu stands in the main window's
+    # menu bar, which runs from the right in Arabic and Hebrew.
+    declare -A about_title=([ar]="حول Kestrine" [he]="אודות Kestrine")
+    declare -A rank_title=([ar]="رتبتك" [he]="הדרגה שלך")
+    declare -A help_at=([ar]=160 [he]=168)
+    language=${SHOT_LANGUAGE:-}
+    about=${about_title[$language]:-About Kestrine}
+    rank=${rank_title[$language]:-Your rank}
+    LANGUAGE=${language:-en} "$KESTRINE_SHOT_PROGRAM" &
     wait_for_window Kestrine
     place Kestrine 14 50
     click Kestrine 200 150
-    click Kestrine 137 27
+    click Kestrine "${help_at[$language]:-137}" 27
     keys Down Return
-    wait_for_window "About Kestrine"
-    place "About Kestrine" 326 50
+    wait_for_window "$about"
+    place "$about" 326 50
 
     place Kestrine 14 50
     keys space # the focus starts on Slayer
     wait_for_window Slayer
     place Slayer 14 360
     keys 2 0 Tab 2 5 Tab 2 2 Tab 3 Tab space
-    wait_for_window "Your rank"
-    place "Your rank" 300 420
+    wait_for_window "$rank"
+    place "$rank" 300 420
     sleep 1
 
     shot() {
@@ -131,7 +141,7 @@ if [[ ${KESTRINE_SHOT_SCALE:-} ]]; then
         echo "wrote ${*: -1}"
     }
     if ((scale == 1)); then
-        shot Screenshot false false "$KESTRINE_SHOT_OUT/gnome-shell.png"
+        shot Screenshot false false "$KESTRINE_SHOT_OUT/gnome-shell${language:+-$language}.png"
     else
         # The top bar and the top row of windows. The shell takes the area in its own units, which
         # it scales itself.
@@ -155,6 +165,7 @@ export XDG_DATA_DIRS=$work/prefix/share:${XDG_DATA_DIRS:-/usr/local/share:/usr/s
 export KESTRINE_SHOT_OUT=$PWD/docs
 
 KESTRINE_SHOT_SCALE=1 tests/sessions/gnome-session.sh "$PWD/docs/gnome-screenshots.sh"
+[[ -z ${SHOT_LANGUAGE:-} ]] || exit 0
 
 cp tests/sessions/gnome-session.sh tests/sessions/private-session.sh "$work"
 sed -i 's/--virtual-monitor 1280x800/--virtual-monitor 2560x1600/' "$work/gnome-session.sh"

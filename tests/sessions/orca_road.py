@@ -115,8 +115,8 @@ AudioOutputMethod "alsa"
 AudioALSADevice "null"
 AddModule "utterance-log" "sd_generic" "utterance-log.conf"
 DefaultModule "utterance-log"
-LanguageDefaultModule "en" "utterance-log"
-"""
+{languages}"""
+SPEECHD_LANGUAGE = 'LanguageDefaultModule "{0}" "utterance-log"\n'
 
 # One line of the log per utterance: the generic module runs the command once a chunk, and a
 # chunk ends only at a delimiter followed by a space, so the one given never occurs in speech.
@@ -124,9 +124,11 @@ MODULE_CONF = """\
 GenericExecuteSynth "{{ printf '%s' '$DATA' | tr '\\\\n' ' '; echo; }} >>{log}"
 GenericMaxChunkLength 100000
 GenericDelimiters "\x1f"
-GenericLanguage "en" "en" "utf-8"
-AddVoice "en" "MALE1" "log"
-"""
+{languages}"""
+# Each language Orca may speak in, in UTF-8: a language the module is not told of is passed to it
+# in Latin-1, where Arabic and Hebrew letters are lost. Orca 48 under the C locale speaks in the
+# locale's "c" (speech-dispatcher 0.12).
+MODULE_LANGUAGE = 'GenericLanguage "{0}" "{0}" "utf-8"\nAddVoice "{0}" "MALE1" "log"\n'
 
 # Orca's own defaults, but no sounds, where Orca's versions keep their settings: Orca 43 and 48
 # in the user-settings.conf of its settings folder, the rest of which it writes on its first
@@ -420,8 +422,10 @@ def main():
     orca_major = orca_version()
     road = ROAD
     program_env = {}
+    languages = ["en", "c"]
     if len(sys.argv) > 3:
         language, ts_file = sys.argv[3], sys.argv[4]
+        languages.append(language.split("_")[0])
         road = Translation(ts_file, language).road(ROAD)
         WINDOW_TITLES = {text[: -len(WINDOW_ROLE)] for _, _, texts in road for text in texts
                          if text.endswith(WINDOW_ROLE)}
@@ -431,9 +435,11 @@ def main():
     os.makedirs(os.path.join(speech, "modules"))
     os.makedirs(os.path.join(home, "speech-logs"))
     with open(os.path.join(speech, "speechd.conf"), "w") as conf:
-        conf.write(SPEECHD_CONF.format(home=home))
+        conf.write(SPEECHD_CONF.format(
+            home=home, languages="".join(SPEECHD_LANGUAGE.format(code) for code in languages)))
     with open(os.path.join(speech, "modules", "utterance-log.conf"), "w") as conf:
-        conf.write(MODULE_CONF.format(log=log))
+        conf.write(MODULE_CONF.format(
+            log=log, languages="".join(MODULE_LANGUAGE.format(code) for code in languages)))
 
     socket = os.path.join(home, "speechd.sock")
     env = dict(os.environ, SPEECHD_ADDRESS=f"unix_socket:{socket}")

@@ -2,8 +2,9 @@
 
 // What the window tests share: the program's own application for the test's main, a recorder
 // that takes the place of the message box, a way to answer a real message box, waiting until a
-// window has the keyboard, the check that a test left no window open, and the checks of a
-// window's controls against its twips table.
+// window has the keyboard, the check that a test left no window open, the checks of a window's
+// controls against its twips table, and the numbers that bring up each of the Slayer window's
+// messages.
 
 #include "kestrineapplication.h"
 #include "showmessage.h"
@@ -268,4 +269,56 @@ inline void verifyDialogFrame(
     // The window manager activates it; on a loaded machine, or under the sanitizers, that can
     // take longer than Qt's default of five seconds.
     return QTest::qWaitFor([window] { return hasKeyboard(window); }, 20000);
+}
+
+// Numbers typed into the Slayer window's four fields.
+struct SlayerScores
+{
+    const char *player;
+    const char *max;
+    const char *kills;
+    const char *deaths;
+};
+
+// The numbers that bring up each message the Slayer window can show, by name: every rank, every
+// failure of the rule, and each field's warning.
+struct SlayerOutcome
+{
+    const char *name;
+    SlayerScores scores;
+};
+
+inline constexpr SlayerOutcome everySlayerOutcome[] = {
+    {"level 1", {"10", "10", "19", "0"}},
+    {"level 2", {"10", "10", "18", "0"}},
+    {"level 3", {"10", "10", "17", "0"}},
+    {"level 4", {"10", "10", "16", "0"}},
+    {"level 5", {"10", "10", "15", "0"}},
+    {"level 6", {"10", "10", "14", "0"}},
+    {"level 7", {"10", "10", "13", "0"}},
+    {"level 8", {"10", "10", "12", "0"}},
+    {"level 9", {"10", "10", "11", "0"}},
+    {"level 10", {"10", "10", "10", "0"}},
+    {"level 0", {"10", "10", "20", "0"}},
+    {"level -1", {"10", "10", "21", "0"}},
+    {"level -2", {"10", "10", "22", "0"}},
+    {"level -3", {"10", "10", "23", "0"}},
+    {"too bad", {"10", "10", "24", "0"}},
+    {"max score 0", {"0", "0", "0", "0"}},
+    {"too large", {"10", "10", "-32768", "0"}},
+    {"above max", {"11", "10", "0", "0"}},
+    {"kills not a number", {"10", "10", "abc", "0"}},
+    {"max not a number", {"10", "abc", "0", "0"}},
+    {"deaths not a number", {"10", "10", "0", "abc"}},
+    {"player not a number", {"abc", "10", "0", "0"}},
+};
+
+// Types the numbers into the Slayer window's fields and presses Rank Me.
+inline void rankScores(QWidget *slayer, const SlayerScores &scores)
+{
+    const char *fields[] = {"txtplscore", "cbomax", "txtkills", "txtdeaths"};
+    const char *numbers[] = {scores.player, scores.max, scores.kills, scores.deaths};
+    for (int i = 0; i < 4; ++i)
+        findControl<QLineEdit>(slayer, fields[i])->setText(QString::fromLatin1(numbers[i]));
+    findControl<QPushButton>(slayer, "CmdRank")->click();
 }

@@ -140,46 +140,9 @@ Qt::LayoutDirection paragraphDirection(const QString &text)
     return document.begin().textDirection();
 }
 
-struct Scores
+const SlayerScores *scoresFor(const QByteArray &name)
 {
-    const char *player;
-    const char *max;
-    const char *kills;
-    const char *deaths;
-};
-
-// The numbers that bring up a message in the Slayer window, by the message's row name.
-const struct
-{
-    const char *name;
-    Scores scores;
-} outcomes[] = {
-    {"level 1", {"10", "10", "19", "0"}},
-    {"level 2", {"10", "10", "18", "0"}},
-    {"level 3", {"10", "10", "17", "0"}},
-    {"level 4", {"10", "10", "16", "0"}},
-    {"level 5", {"10", "10", "15", "0"}},
-    {"level 6", {"10", "10", "14", "0"}},
-    {"level 7", {"10", "10", "13", "0"}},
-    {"level 8", {"10", "10", "12", "0"}},
-    {"level 9", {"10", "10", "11", "0"}},
-    {"level 10", {"10", "10", "10", "0"}},
-    {"level -1", {"10", "10", "21", "0"}},
-    {"level -2", {"10", "10", "22", "0"}},
-    {"level -3", {"10", "10", "23", "0"}},
-    {"too bad", {"10", "10", "24", "0"}},
-    {"max score 0", {"0", "0", "0", "0"}},
-    {"too large", {"10", "10", "-32768", "0"}},
-    {"above max", {"11", "10", "0", "0"}},
-    {"player not a number", {"abc", "10", "0", "0"}},
-    {"max not a number", {"10", "abc", "0", "0"}},
-    {"kills not a number", {"10", "10", "abc", "0"}},
-    {"deaths not a number", {"10", "10", "0", "abc"}},
-};
-
-const Scores *scoresFor(const QByteArray &name)
-{
-    for (const auto &outcome : outcomes) {
+    for (const auto &outcome : everySlayerOutcome) {
         if (name == outcome.name)
             return &outcome.scores;
     }
@@ -360,12 +323,8 @@ void TestReadingOrder::messages()
 
     BoxText shown;
     answerNextMessageBox([&](QMessageBox *box) { shown = shownIn(box); });
-    if (const Scores *scores = scoresFor(shownBy)) {
-        const char *fields[] = {"txtplscore", "cbomax", "txtkills", "txtdeaths"};
-        const char *numbers[] = {scores->player, scores->max, scores->kills, scores->deaths};
-        for (int i = 0; i < 4; ++i)
-            findControl<QLineEdit>(slayer, fields[i])->setText(QString::fromLatin1(numbers[i]));
-        findControl<QPushButton>(slayer, "CmdRank")->click();
+    if (const SlayerScores *scores = scoresFor(shownBy)) {
+        rankScores(slayer, *scores);
     } else {
         const QList<QByteArray> where = shownBy.split(' ');
         QWidget *window = where.first() == "FrmMain" ? static_cast<QWidget *>(main.get())

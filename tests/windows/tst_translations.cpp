@@ -152,60 +152,14 @@ QStringList spokenNamesOfTheProgram()
     return spoken;
 }
 
-struct Scores
-{
-    const char *player;
-    const char *max;
-    const char *kills;
-    const char *deaths;
-};
-
-// The numbers that bring up each message the Slayer window can show: every rank, every failure
-// of the rule, and each field's warning.
-const struct
-{
-    const char *name;
-    Scores scores;
-} everyOutcome[] = {
-    {"level 1", {"10", "10", "19", "0"}},
-    {"level 2", {"10", "10", "18", "0"}},
-    {"level 3", {"10", "10", "17", "0"}},
-    {"level 4", {"10", "10", "16", "0"}},
-    {"level 5", {"10", "10", "15", "0"}},
-    {"level 6", {"10", "10", "14", "0"}},
-    {"level 7", {"10", "10", "13", "0"}},
-    {"level 8", {"10", "10", "12", "0"}},
-    {"level 9", {"10", "10", "11", "0"}},
-    {"level 10", {"10", "10", "10", "0"}},
-    {"level 0", {"10", "10", "20", "0"}},
-    {"level -1", {"10", "10", "21", "0"}},
-    {"level -2", {"10", "10", "22", "0"}},
-    {"level -3", {"10", "10", "23", "0"}},
-    {"level -4", {"10", "10", "24", "0"}},
-    {"max score 0", {"0", "0", "0", "0"}},
-    {"too large", {"10", "10", "-32768", "0"}},
-    {"above max", {"11", "10", "0", "0"}},
-    {"kills not a number", {"10", "10", "abc", "0"}},
-    {"max not a number", {"10", "abc", "0", "0"}},
-    {"deaths not a number", {"10", "10", "0", "abc"}},
-    {"player not a number", {"abc", "10", "0", "0"}},
-};
-
 QList<ShownMessage> everyMessage()
 {
     MessageRecorder recorder;
     Windows windows = openWindows();
     findControl<QAction>(windows.main.get(), "mnurun")->trigger();
     findControl<QAction>(windows.slayer, "mnuslayerrate")->trigger();
-    for (const auto &outcome : everyOutcome) {
-        const char *fields[] = {"txtplscore", "cbomax", "txtkills", "txtdeaths"};
-        const char *numbers[] = {
-            outcome.scores.player, outcome.scores.max, outcome.scores.kills, outcome.scores.deaths};
-        for (int i = 0; i < 4; ++i)
-            findControl<QLineEdit>(windows.slayer, fields[i])
-                ->setText(QString::fromLatin1(numbers[i]));
-        findControl<QPushButton>(windows.slayer, "CmdRank")->click();
-    }
+    for (const auto &outcome : everySlayerOutcome)
+        rankScores(windows.slayer, outcome.scores);
     delete windows.slayer;
     return recorder.take();
 }
@@ -549,7 +503,7 @@ void TestTranslations::messages()
 {
     QFETCH(QString, language);
     const QList<ShownMessage> english = everyMessage();
-    QCOMPARE(english.size(), qsizetype(std::size(everyOutcome)) + 2);
+    QCOMPARE(english.size(), qsizetype(std::size(everySlayerOutcome)) + 2);
     QCOMPARE(app()->setLanguage({language}), language);
     const QList<ShownMessage> translated = everyMessage();
     QCOMPARE(translated.size(), english.size());

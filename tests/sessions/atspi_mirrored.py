@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """The program in a right-to-left language as a screen reader sees it, over AT-SPI from another
-process on X11: every name in the language, each label standing to the right of the field it
+process, on X11 or, where the session names Wayland as Qt's platform, on Wayland: every name in the language, each label standing to the right of the field it
 names, the menu bar and each row of buttons running from the right, and the focus order the same
 chain of controls, which runs from right to left across the window.
 
@@ -28,7 +28,8 @@ def translations(ts_file):
 
 
 def extents(node):
-    return node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    # Within its window, which is all that Wayland tells a client.
+    return node.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
 
 
 def right_to_left(nodes, what):
@@ -44,8 +45,8 @@ def right_to_left(nodes, what):
 def main():
     program, language, ts_file = sys.argv[1:]
     tr = translations(ts_file)
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
-               LANGUAGE=language)
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANGUAGE=language,
+               QT_QPA_PLATFORM=os.environ.get("QT_QPA_PLATFORM", "xcb"))
     with running(program, env) as process:
         app = wait_for("the program on the accessibility bus", application)
         title = tr[("FrmMain", "Kestrine")]

@@ -6,7 +6,6 @@
 #include <QRect>
 #include <QString>
 #include <QTextLayout>
-#include <QTextOption>
 
 #include <cmath>
 
@@ -41,11 +40,8 @@ QList<Line> rightToLeftLines(
     QString laidOut = text;
     laidOut.replace(u'\r', u' ');
     laidOut.replace(u'\n', QChar::LineSeparator);
+    // Neither direction nor alignment moves a line break.
     QTextLayout layout(laidOut, painter->font(), painter->device());
-    QTextOption option;
-    option.setTextDirection(direction);
-    option.setAlignment(Qt::AlignLeft);
-    layout.setTextOption(option);
     const qreal leading = QFontMetricsF(painter->font(), painter->device()).leading();
     QList<Line> lines;
     qreal bottom = -leading;
@@ -82,19 +78,23 @@ void WrappedLineStyle::drawItemText(QPainter *painter, const QRect &rect, int fl
         QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
         return;
     }
-    // Each line on its own is drawn flush with the edge, where Qt places it in the paragraph.
+    // Each line on its own is drawn flush with the edge, where Qt places it in the paragraph,
+    // which Qt moves by a fraction of a pixel as it centres it.
     qreal offset = 0;
     if (flags & Qt::AlignBottom)
         offset = rect.height() - height;
     else if (flags & Qt::AlignVCenter)
         offset = (rect.height() - height) / 2;
     const int lineFlags = (flags & ~(Qt::TextWordWrap | Qt::AlignVertical_Mask)) | Qt::AlignTop;
+    painter->save();
+    painter->translate(0, offset);
     for (const Line &line : lines) {
         if (line.text.isEmpty())
             continue;
-        const int top = rect.top() + int(std::lround(offset)) + line.top;
+        const int top = rect.top() + line.top;
         QProxyStyle::drawItemText(painter,
             QRect(rect.left(), top, rect.width(), rect.bottom() - top + 1), lineFlags, palette,
             enabled, line.text, textRole);
     }
+    painter->restore();
 }

@@ -35,6 +35,10 @@ private slots:
     void cleanup();
     void rightEdgeOfEveryLine_data();
     void rightEdgeOfEveryLine();
+    void linesWhereQtPutsThem_data();
+    void linesWhereQtPutsThem();
+    void drawnAsQtDrawsIt_data();
+    void drawnAsQtDrawsIt();
     void aboutWindowRightEdge_data();
     void aboutWindowRightEdge();
     void leftToRightUnchanged_data();
@@ -62,7 +66,7 @@ QList<int> rightEdges(QLabel *label)
     const QImage image = label->grab().toImage();
     const qreal scale = image.devicePixelRatio();
     const QRect area = label->contentsRect();
-    QTextLayout layout(label->text(), label->font());
+    QTextLayout layout(QString(label->text()).replace(u'\n', QChar::LineSeparator), label->font());
     QTextOption option;
     option.setTextDirection(label->text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     layout.setTextOption(option);
@@ -114,6 +118,36 @@ void verifyRightEdges(QLabel *label, bool mended)
         QVERIFY2(edges != document, qPrintable(QDebug::toString(edges)));
 }
 
+// A label of dark text on a light ground, of the width of About's long text.
+std::unique_ptr<QLabel> makeLabel(const QString &text, Qt::Alignment alignment, bool wrapped)
+{
+    auto label = std::make_unique<QLabel>(text);
+    label->setWordWrap(wrapped);
+    label->setAlignment(alignment);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+    label->resize(281, wrapped ? label->heightForWidth(281) : label->sizeHint().height());
+    return label;
+}
+
+// The rows of an image that hold ink.
+QList<int> inkedRows(const QImage &image)
+{
+    QList<int> rows;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                rows.append(y);
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
 const char *const hebrew = "תוכנית זו משמשת לדירוג שחקנים ב-Halo, ואין להשתמש בדירוגים אלה "
                            "בשום משחק רשמי. היא נוצרה לשם הנאה ואינה קשורה ל-Bungie או לדירוג "
                            "רשמי כלשהו. היא מסופקת ללא אחריות מכל סוג שהוא.";
@@ -161,17 +195,81 @@ void TestWrappedLineStyle::rightEdgeOfEveryLine()
     QFETCH(bool, mended);
     QGuiApplication::setLayoutDirection(direction);
     const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
-    QLabel label(text);
-    label.setWordWrap(true);
-    label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette palette = label.palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label.setPalette(palette);
-    label.setAutoFillBackground(true);
-    label.resize(281, label.heightForWidth(281));
-    label.setStyle(mended ? QApplication::style() : qtStyle());
-    verifyRightEdges(&label, mended);
+    const std::unique_ptr<QLabel> label = makeLabel(text, Qt::AlignLeft | Qt::AlignTop, true);
+    label->setStyle(mended ? QApplication::style() : qtStyle());
+    verifyRightEdges(label.get(), mended);
+}
+
+void TestWrappedLineStyle::linesWhereQtPutsThem_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Qt::Alignment>("alignment");
+    QTest::addColumn<int>("extraHeight");
+    const QString broken
+        = QString::fromUtf8(hebrew).replace(QStringLiteral(". "), QStringLiteral(".\n"));
+    for (const auto &[name, text] : {std::pair {"Hebrew", QString::fromUtf8(hebrew)},
+             std::pair {"Arabic", QString::fromUtf8(arabic)},
+             std::pair {"Hebrew with line breaks", broken}}) {
+        QTest::addRow("%s at the top", name) << text << Qt::Alignment(Qt::AlignTop) << 0;
+        QTest::addRow("%s in the middle", name) << text << Qt::Alignment(Qt::AlignVCenter) << 21;
+        QTest::addRow("%s at the bottom", name) << text << Qt::Alignment(Qt::AlignBottom) << 21;
+    }
+}
+
+// The mend moves no line up or down, nor from one line to the next: the same rows hold ink as
+// Qt draws them, the same number of lines, whatever the vertical alignment.
+void TestWrappedLineStyle::linesWhereQtPutsThem()
+{
+    QFETCH(QString, text);
+    QFETCH(Qt::Alignment, alignment);
+    QFETCH(int, extraHeight);
+    const std::unique_ptr<QLabel> label = makeLabel(text, alignment | Qt::AlignLeft, true);
+    label->resize(label->width(), label->height() + extraHeight);
+    label->setStyle(qtStyle());
+    const QList<int> qtRows = inkedRows(label->grab().toImage());
+    label->setStyle(QApplication::style());
+    QCOMPARE(inkedRows(label->grab().toImage()), qtRows);
+}
+
+void TestWrappedLineStyle::drawnAsQtDrawsIt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Qt::Alignment>("alignment");
+    QTest::addColumn<bool>("wrapped");
+    QTest::addColumn<bool>("mnemonic");
+    const QString english = QStringLiteral(
+        "This program is used to rate people in Halo, these ratings are not to be used in any "
+        "official game. It is made for fun and is not connected with Bungie.");
+    QTest::newRow("right to left, one line")
+        << QString::fromUtf8(hebrew) << Qt::Alignment(Qt::AlignLeft | Qt::AlignTop) << false
+        << false;
+    QTest::newRow("right to left, with a mnemonic")
+        << QStringLiteral("&") + QString::fromUtf8(hebrew)
+        << Qt::Alignment(Qt::AlignLeft | Qt::AlignTop) << true << true;
+    QTest::newRow("left to right, aligned left")
+        << english << Qt::Alignment(Qt::AlignLeft | Qt::AlignTop) << true << false;
+    QTest::newRow("left to right, aligned right")
+        << english << Qt::Alignment(Qt::AlignRight | Qt::AlignTop) << true << false;
+    QTest::newRow("left to right, centred")
+        << english << Qt::Alignment(Qt::AlignHCenter | Qt::AlignTop) << true << false;
+}
+
+// What the mend leaves to Qt is drawn to the pixel as Qt draws it: a text on one line, one
+// whose mnemonic Qt takes out before it breaks the lines, and any text read from the left.
+void TestWrappedLineStyle::drawnAsQtDrawsIt()
+{
+    QFETCH(QString, text);
+    QFETCH(Qt::Alignment, alignment);
+    QFETCH(bool, wrapped);
+    QFETCH(bool, mnemonic);
+    QWidget buddy;
+    const std::unique_ptr<QLabel> label = makeLabel(text, alignment, wrapped);
+    if (mnemonic)
+        label->setBuddy(&buddy);
+    label->setStyle(qtStyle());
+    const QImage qt = label->grab().toImage();
+    label->setStyle(QApplication::style());
+    QVERIFY(label->grab().toImage() == qt);
 }
 
 void TestWrappedLineStyle::aboutWindowRightEdge_data()

@@ -18,8 +18,8 @@ struct Line
     int top = 0;
 };
 
-// The lines that QPainter's own layout (qt_format_text) breaks a wrapped text into, each
-// without its trailing spaces, and the paragraph's height; none where Qt would lay the text out
+// The lines that QPainter's own layout (qt_format_text) breaks a wrapped text into, and the
+// paragraph's height; none where Qt would lay the text out
 // left to right, or would change it first (mnemonics, tabs, length variants).
 QList<Line> rightToLeftLines(
     const QPainter *painter, const QRect &rect, int flags, const QString &text, qreal *height)
@@ -48,11 +48,8 @@ QList<Line> rightToLeftLines(
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(qMax(0, rect.width()));
-        QStringView kept = QStringView(laidOut).mid(line.textStart(), line.textLength());
-        while (!kept.isEmpty() && (kept.back().isSpace() || kept.back() == QChar::LineSeparator))
-            kept.chop(1);
         const int top = int(std::ceil(bottom + leading));
-        lines.append({kept.toString(), top});
+        lines.append({laidOut.mid(line.textStart(), line.textLength()), top});
         bottom = top + line.ascent() + line.descent();
     }
     layout.endLayout();
@@ -89,8 +86,6 @@ void WrappedLineStyle::drawItemText(QPainter *painter, const QRect &rect, int fl
     painter->save();
     painter->translate(0, offset);
     for (const Line &line : lines) {
-        if (line.text.isEmpty())
-            continue;
         const int top = rect.top() + line.top;
         QProxyStyle::drawItemText(painter,
             QRect(rect.left(), top, rect.width(), rect.bottom() - top + 1), lineFlags, palette,

@@ -174,13 +174,16 @@ void TestWrappedLineStyle::rightEdgeOfEveryLine_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<Qt::LayoutDirection>("direction");
     QTest::addColumn<bool>("mended");
-    for (const auto &[name, text] : {std::pair {"Hebrew", hebrew}, std::pair {"Arabic", arabic}}) {
+    // Each sentence a paragraph of its own, of two lines.
+    const QString paragraphs
+        = QString::fromUtf8(hebrew).replace(QStringLiteral(". "), QStringLiteral(".\n"));
+    for (const auto &[name, text] : {std::pair {"Hebrew", QString::fromUtf8(hebrew)},
+             std::pair {"Arabic", QString::fromUtf8(arabic)},
+             std::pair {"Hebrew in paragraphs", paragraphs}}) {
         for (const Qt::LayoutDirection direction : {Qt::RightToLeft, Qt::LeftToRight}) {
             const char *in = direction == Qt::RightToLeft ? "right-to-left" : "left-to-right";
-            QTest::addRow("%s in a %s window, Qt", name, in)
-                << QString::fromUtf8(text) << direction << false;
-            QTest::addRow("%s in a %s window, mended", name, in)
-                << QString::fromUtf8(text) << direction << true;
+            QTest::addRow("%s in a %s window, Qt", name, in) << text << direction << false;
+            QTest::addRow("%s in a %s window, mended", name, in) << text << direction << true;
         }
     }
 }

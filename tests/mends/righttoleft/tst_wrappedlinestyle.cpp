@@ -109,7 +109,7 @@ void verifyRightEdges(QLabel *label, bool mended)
 {
     const QList<int> document = documentRightEdges(label);
     const QList<int> edges = rightEdges(label);
-    QVERIFY2(edges.size() >= 3, qPrintable(QDebug::toString(edges)));
+    QVERIFY2(edges.size() >= 2, qPrintable(QDebug::toString(edges)));
     QVERIFY2(!edges.contains(-1), qPrintable(QDebug::toString(edges)));
     QCOMPARE(edges.last(), document.last());
     if (mended)
@@ -179,7 +179,8 @@ void TestWrappedLineStyle::rightEdgeOfEveryLine_data()
         = QString::fromUtf8(hebrew).replace(QStringLiteral(". "), QStringLiteral(".\n"));
     for (const auto &[name, text] : {std::pair {"Hebrew", QString::fromUtf8(hebrew)},
              std::pair {"Arabic", QString::fromUtf8(arabic)},
-             std::pair {"Hebrew in paragraphs", paragraphs}}) {
+             std::pair {"Hebrew in paragraphs", paragraphs},
+             std::pair {"Hebrew, two lines", paragraphs.section(u'\n', 0, 0)}}) {
         for (const Qt::LayoutDirection direction : {Qt::RightToLeft, Qt::LeftToRight}) {
             const char *in = direction == Qt::RightToLeft ? "right-to-left" : "left-to-right";
             QTest::addRow("%s in a %s window, Qt", name, in) << text << direction << false;

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QList>
 #include <QMainWindow>
+#include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QScopeGuard>
@@ -18,6 +19,7 @@
 #include <QTest>
 #include <QTextLayout>
 #include <QTextOption>
+#include <QTransform>
 #include <QWidget>
 
 #include <cmath>
@@ -39,6 +41,7 @@ private slots:
     void linesWhereQtPutsThem();
     void drawnAsQtDrawsIt_data();
     void drawnAsQtDrawsIt();
+    void painterAsItWas();
     void aboutWindowRightEdge_data();
     void aboutWindowRightEdge();
     void leftToRightUnchanged_data();
@@ -274,6 +277,21 @@ void TestWrappedLineStyle::drawnAsQtDrawsIt()
     const QImage qt = label->grab().toImage();
     label->setStyle(QApplication::style());
     QVERIFY(label->grab().toImage() == qt);
+}
+
+// A widget that draws on after its text finds its painter as it was, though the mend moved it to
+// centre the lines.
+void TestWrappedLineStyle::painterAsItWas()
+{
+    QImage image(281, 120, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setLayoutDirection(Qt::RightToLeft);
+    const QTransform before = painter.transform();
+    QApplication::style()->drawItemText(&painter, image.rect(),
+        Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap, QPalette(), true,
+        QString::fromUtf8(hebrew));
+    QCOMPARE(painter.transform(), before);
 }
 
 void TestWrappedLineStyle::aboutWindowRightEdge_data()

@@ -5,6 +5,7 @@
 #include "deferrediconstyle.h"
 #include "gtkbridge.h"
 #include "titlebar.h"
+#include "wrappedlinestyle.h"
 
 #include <QAccessible>
 #include <QLibraryInfo>
@@ -98,7 +99,9 @@ KestrineApplication::KestrineApplication(int &argc, char **argv)
     QAccessible::installFactory(TitleBar::accessibleInterface);
     installEventFilter(new CaretPrimer(this));
 #if QT_VERSION < QT_VERSION_CHECK(6, 9, 0)
-    setStyle(new DeferredIconStyle);
+    setStyle(new WrappedLineStyle(new DeferredIconStyle));
+#else
+    setStyle(new WrappedLineStyle);
 #endif
     setLanguage(desktopLanguages());
 }

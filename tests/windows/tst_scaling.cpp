@@ -298,6 +298,11 @@ void TestScaling::textsInsideControls()
             & Qt::AlignRight);
     QRect inner = fromTheRight ? withText.rect().adjusted(1, 1, 0, -1)
                                : withText.rect().adjusted(0, 1, -1, -1);
+    // Such a text's lines end flush with the room's right edge, each line's first letter's
+    // advance inside it; that letter's softened edge may fall a device pixel past it, as a text
+    // document draws it too (Arabic's initial yeh).
+    if (fromTheRight)
+        roomPixels.setRight(roomPixels.right() + 1);
     // A label has no border above or below. A line of a CJK face, taller than the label, may
     // bring its characters to the label's first or last row; they are whole there if the same
     // label with rows to spare draws them no taller.

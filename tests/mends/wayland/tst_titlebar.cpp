@@ -212,6 +212,8 @@ public:
     Q_ENUM(Press)
     enum class Kind { Main, Slayer, About, MessageBox };
     Q_ENUM(Kind)
+    // A window of the kind, not yet shown: one of the program's three, or a message box of Qt's.
+    static std::unique_ptr<QWidget> windowOfKind(Kind kind);
     enum class Box { Plain, Hovered, Pressed };
     Q_ENUM(Box)
     // A theme's window colours: grey on light grey, white on dark grey, and dark blue on a warm
@@ -254,6 +256,23 @@ private:
     QImage m_active;
     QImage m_inactive;
 };
+
+std::unique_ptr<QWidget> TestTitleBar::windowOfKind(Kind kind)
+{
+    switch (kind) {
+    case Kind::Main:
+        return std::make_unique<FrmMain>();
+    case Kind::Slayer:
+        return std::make_unique<FrmSlayer>();
+    case Kind::About:
+        return std::make_unique<frmabout>();
+    case Kind::MessageBox:
+        break;
+    }
+    auto box = std::make_unique<QMessageBox>();
+    box->setText(QStringLiteral("Your rank is: Level 6 Capt. Keys"));
+    return box;
+}
 
 void TestTitleBar::initTestCase()
 {
@@ -864,25 +883,9 @@ void TestTitleBar::sameBar()
     else
         QApplication::setFont(larger);
 
-    std::unique_ptr<QWidget> window;
-    switch (kind) {
-    case Kind::Main:
-        window = std::make_unique<FrmMain>();
-        break;
-    case Kind::Slayer:
-        window = std::make_unique<FrmSlayer>();
-        break;
-    case Kind::About:
-        window = std::make_unique<frmabout>();
-        break;
-    case Kind::MessageBox: {
-        auto box = std::make_unique<QMessageBox>();
-        box->setText(QStringLiteral("Your rank is: Level 6 Capt. Keys"));
-        QVERIFY(box->font() != windowFont());
-        window = std::move(box);
-        break;
-    }
-    }
+    std::unique_ptr<QWidget> window = windowOfKind(kind);
+    if (kind == Kind::MessageBox)
+        QVERIFY(window->font() != windowFont());
     window->setWindowTitle(QStringLiteral("Kestrine"));
     TitleBar *bar = TitleBar::add(window.get(), windowFont());
     window->show();
@@ -1017,24 +1020,7 @@ void TestTitleBar::rightToLeft()
     QFETCH(bool, turnedWhileOpen);
     const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
     const auto opened = [kind] {
-        std::unique_ptr<QWidget> window;
-        switch (kind) {
-        case Kind::Main:
-            window = std::make_unique<FrmMain>();
-            break;
-        case Kind::Slayer:
-            window = std::make_unique<FrmSlayer>();
-            break;
-        case Kind::About:
-            window = std::make_unique<frmabout>();
-            break;
-        case Kind::MessageBox: {
-            auto box = std::make_unique<QMessageBox>();
-            box->setText(QStringLiteral("Your rank is: Level 6 Capt. Keys"));
-            window = std::move(box);
-            break;
-        }
-        }
+        std::unique_ptr<QWidget> window = windowOfKind(kind);
         window->setWindowTitle(QStringLiteral("Kestrine"));
         TitleBar *bar = TitleBar::add(window.get(), windowFont());
         window->show();

@@ -10,7 +10,8 @@
 // AT-SPI reports as focusable. Under Orca 51 a user heard "Your rank", "OK button" and never the
 // rank itself.
 // Mend: the box's texts keep their mouse selection and their context menu's Copy, but take no
-// focus; the box's own Copy key copies its whole text as before. Not fixed in Orca 51.
+// focus; the box takes the copy key (Ctrl+C) that a focused text would have taken, and copies
+// what the mouse selected. Not fixed in Orca 51.
 // Without it: tst_spokenmessagetext (textsNotFocusable) and, under Orca 51, orca_road fail.
 
 class QMessageBox;

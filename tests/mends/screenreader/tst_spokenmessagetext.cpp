@@ -2,6 +2,8 @@
 #include "windowtesting.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -62,8 +64,8 @@ void TestSpokenMessageText::textsNotFocusable()
     }
 }
 
-// The text can still be selected with the mouse and copied from its menu; a click on it leaves
-// the focus on the button, where Enter and Space answer the box.
+// The text can still be selected with the mouse and copied, by its menu or the copy key; a click
+// on it leaves the focus on the button, where Enter and Space answer the box.
 void TestSpokenMessageText::textStillSelectable()
 {
     QMessageBox box;
@@ -81,6 +83,10 @@ void TestSpokenMessageText::textStillSelectable()
     QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(label->width() - 1, middle));
     QCOMPARE(label->selectedText(), label->text());
     QCOMPARE(QApplication::focusWidget(), box.button(QMessageBox::Ok));
+    // The copy key copies it, as it did when the click gave the text the focus.
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), label->text());
 }
 
 KESTRINE_TEST_MAIN(TestSpokenMessageText)

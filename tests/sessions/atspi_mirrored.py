@@ -10,8 +10,8 @@ its own); TS_FILE is the language's translation source, which gives the names to
 
 import os
 import sys
-import xml.etree.ElementTree as ElementTree
 
+import translationsource
 from atspi_road import application, descendants, find, press, running, wait_for, window
 
 import pyatspi
@@ -19,12 +19,8 @@ import pyatspi
 
 def translations(ts_file):
     """What each window's English text reads as in the language, by window and text."""
-    found = {}
-    for context in ElementTree.parse(ts_file).getroot().iter("context"):
-        name = context.findtext("name")
-        for message in context.iter("message"):
-            found[(name, message.findtext("source"))] = message.findtext("translation")
-    return found
+    return {(context, source): translation
+            for context, source, translation in translationsource.messages(ts_file)}
 
 
 def extents(node):

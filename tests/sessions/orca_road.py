@@ -18,12 +18,13 @@ import subprocess
 import sys
 import tempfile
 import time
-import xml.etree.ElementTree as ElementTree
 
 import gi
 
 gi.require_version("Gio", "2.0")
 from gi.repository import Gio, GLib
+
+import translationsource
 
 # Silence, no new utterance for a while, tells that Orca has said all it will about a key. Its
 # answers pause for up to a fifth of a second here, where a new window comes, and longer on a
@@ -334,13 +335,8 @@ class Translation:
 
     @staticmethod
     def messages(ts_file):
-        for context in ElementTree.parse(ts_file).getroot().iter("context"):
-            name = context.findtext("name")
-            for message in context.iter("message"):
-                translation = message.find("translation")
-                if translation is not None and translation.text:
-                    yield (name, message.findtext("source").translate(UNHEARD),
-                           translation.text.translate(UNHEARD))
+        for context, source, translation in translationsource.messages(ts_file):
+            yield context, source.translate(UNHEARD), translation.translate(UNHEARD)
 
     def of(self, text):
         """The text with each of the program's phrases in it translated, the longest first and

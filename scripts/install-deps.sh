@@ -11,8 +11,9 @@ for task in "$@"; do
     # plasma-wayland-protocols describes KWin's fake input, which make desktop-check clicks with.
     # qt_add_translations: Qt6LinguistTools' CMake files (qt6-tools-dev, which brings lprodump
     # in qt6-tools-dev-tools) name lupdate, lrelease and lconvert (qt6-l10n-tools); Qt's own
-    # translations are what the program and its tests load for Qt's texts.
-    build) packages+=(g++ cmake ninja-build qt6-base-dev pkg-config libwayland-dev
+    # translations are what the program and its tests load for Qt's texts. Qt 6.4's Wayland
+    # keeper reaches Qt's platform window through its QPA header (qt6-base-private-dev).
+    build) packages+=(g++ cmake ninja-build qt6-base-dev qt6-base-private-dev pkg-config libwayland-dev
         libxcb1-dev libxkbcommon-dev fonts-dejavu-core plasma-wayland-protocols
         qt6-tools-dev qt6-l10n-tools qt6-translations-l10n) ;;
     # qtdiag (qt6-tools-dev-tools) tells the Wayland sessions which platforms Qt has.

@@ -1,9 +1,14 @@
 #include "normalstatekeeper.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#include <qpa/qplatformwindow.h>
+#endif
 
 void NormalStateKeeper::keep(QWidget *window)
 {
@@ -15,6 +20,9 @@ NormalStateKeeper::NormalStateKeeper(QWidget *window)
     : QObject(window)
     , m_window(window)
 {
+    m_holdEnd.setSingleShot(true);
+    m_holdEnd.setInterval(holdLimit);
+    connect(&m_holdEnd, &QTimer::timeout, this, &NormalStateKeeper::releasePainting);
     // The native window exists from the first Show on, and anew after each hide and show.
     window->installEventFilter(this);
 }
@@ -32,6 +40,12 @@ bool NormalStateKeeper::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_window && event->type() == QEvent::Show && m_window->windowHandle())
         watch(m_window->windowHandle());
+    // What makes the window paint: the widget's own update, Qt's frame-paced one, an expose. The
+    // configure, applied, may hold the painting, which the paint then heeds.
+    const bool paints = event->type() == QEvent::UpdateRequest
+        || (watched == m_handle && event->type() == QEvent::Expose);
+    if ((watched == m_window || watched == m_handle) && paints)
+        applyReadConfigure();
     if (watched == m_handle && event->type() == QEvent::WindowStateChange) {
         // Sent once the compositor's configure is applied, before the next frame.
         stateApplied(m_handle);
@@ -48,6 +62,18 @@ bool NormalStateKeeper::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
+void NormalStateKeeper::applyReadConfigure()
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Qt queues the application of a configure that it has read as a call to its own window; run
+    // it now, so that the paint to come is of the configured state and cannot ack it.
+    if (!m_handle || !m_handle->handle())
+        return;
+    if (auto *platformWindow = dynamic_cast<QObject *>(m_handle->handle()))
+        QCoreApplication::sendPostedEvents(platformWindow, QEvent::MetaCall);
+#endif
+}
+
 void NormalStateKeeper::stateApplied(QWindow *handle)
 {
     const Qt::WindowStates states = handle->windowStates();
@@ -56,7 +82,7 @@ void NormalStateKeeper::stateApplied(QWindow *handle)
         // fixed-size window at its size, where a frame would end the connection; later Qt takes
         // the configured size and draws a frame that the compositor accepts.
         if (handle->size() == m_window->maximumSize()) {
-            m_window->setUpdatesEnabled(false);
+            holdPainting();
             handle->setWindowStates(Qt::WindowFullScreen);
         } else {
             returnAfterNextFrame();
@@ -66,16 +92,27 @@ void NormalStateKeeper::stateApplied(QWindow *handle)
     } else {
         // The compositor shows the normal state from the next frame on; without a frame of Qt's
         // own to redraw, nothing else may draw one soon.
-        m_window->setUpdatesEnabled(true);
-        m_window->update();
+        releasePainting();
     }
+}
+
+void NormalStateKeeper::holdPainting()
+{
+    m_window->setUpdatesEnabled(false);
+    m_holdEnd.start();
+}
+
+void NormalStateKeeper::releasePainting()
+{
+    m_holdEnd.stop();
+    m_window->setUpdatesEnabled(true);
+    m_window->update();
 }
 
 void NormalStateKeeper::returnAfterNextFrame()
 {
     // The compositor waits for a frame in this state before it configures another one.
-    m_window->setUpdatesEnabled(true);
-    m_window->update();
+    releasePainting();
     m_returning = true;
 }
 

@@ -2,13 +2,25 @@
 #include "waylandlog.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <QThread>
 #include <QWidget>
 #include <QWindow>
+
+#include <qpa/qwindowsysteminterface.h>
+
+#include <wayland-client.h>
+
+#include <signal.h>
+#include <sys/socket.h>
 
 #include <memory>
 
@@ -27,6 +39,9 @@ private slots:
     void cleanup();
     void comesBack_data();
     void comesBack();
+    void paintingAsConfigured_data();
+    void paintingAsConfigured();
+    void holdEnds();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     void maximisedWithoutKeeper();
 #endif
@@ -58,6 +73,75 @@ std::unique_ptr<QWidget> fixedWindow()
     window->setWindowTitle(QStringLiteral("Kept"));
     window->setFixedSize(ownSize);
     return window;
+}
+
+// The compositor's process, as the socket of a connection of the test's own tells it.
+pid_t compositorProcess()
+{
+    wl_display *display = wl_display_connect(nullptr);
+    if (!display)
+        return 0;
+    ucred peer {};
+    socklen_t size = sizeof peer;
+    const int asked = getsockopt(wl_display_get_fd(display), SOL_SOCKET, SO_PEERCRED, &peer, &size);
+    wl_display_disconnect(display);
+    return asked == 0 ? peer.pid : 0;
+}
+
+// Qt's Wayland display: the object that reads the compositor's events, found by the queued calls
+// to itself with which its reading thread hands them over.
+QObject *waylandDisplay()
+{
+    class Finder : public QObject
+    {
+    public:
+        QPointer<QObject> display;
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::MetaCall
+                && watched->inherits("QtWaylandClient::QWaylandDisplay"))
+                display = watched;
+            return false;
+        }
+    };
+    static QPointer<QObject> display;
+    if (!display) {
+        Finder finder;
+        QCoreApplication::instance()->installEventFilter(&finder);
+        if (QTest::qWaitFor([&] { return !finder.display.isNull(); }, 10000))
+            display = finder.display;
+        QCoreApplication::instance()->removeEventFilter(&finder);
+    }
+    return display;
+}
+
+// Holds the program back between the compositor's configure and Qt's handling of it, as a busy
+// machine does: a repaint of the window is queued, asked of `painter` (the widget, whose request
+// goes ahead of Qt's own for it, or the window system's window), then Qt's display reads and
+// dispatches the compositor's events while nothing queued runs, until the configure for `state`
+// has come. Whether it has: the compositor's configure events, as logged when dispatched.
+bool configureBehindRepaint(
+    QWidget *window, QObject *painter, Qt::WindowState state, qsizetype mark)
+{
+    QObject *display = waylandDisplay();
+    if (!display)
+        return false;
+    QCoreApplication::postEvent(painter, new QEvent(QEvent::UpdateRequest));
+    window->update();
+    window->windowHandle()->setWindowStates(state);
+    QDeadlineTimer deadline(10000);
+    while (!deadline.hasExpired()) {
+        QMetaObject::invokeMethod(display, "flushRequests", Qt::DirectConnection);
+        for (const QString &line : WaylandLog::since(mark)) {
+            if (!line.contains(u"->") && line.contains(u"xdg_toplevel@")
+                && line.contains(u".configure(") && !line.contains(u"configure(0, 0,"))
+                return true;
+        }
+        QThread::msleep(1);
+    }
+    return false;
 }
 
 } // namespace
@@ -186,6 +270,81 @@ void TestNormalStateKeeper::comesBack()
         QTRY_VERIFY2(!requests(WaylandLog::since(crossed), QStringLiteral("commit")).isEmpty(),
             qPrintable(round + QStringLiteral(": no frame drawn for a change")));
     }
+}
+
+void TestNormalStateKeeper::paintingAsConfigured_data()
+{
+    QTest::addColumn<Qt::WindowState>("state");
+    QTest::addColumn<bool>("byWidget");
+    QTest::newRow("maximised") << Qt::WindowMaximized << false;
+    QTest::newRow("maximised, the widget repainting") << Qt::WindowMaximized << true;
+    QTest::newRow("full screen") << Qt::WindowFullScreen << false;
+}
+
+// A repaint that was waiting when the compositor configured the window in another state commits
+// no frame that the state forbids: the program goes on, and the window comes back at its size.
+void TestNormalStateKeeper::paintingAsConfigured()
+{
+    QFETCH(Qt::WindowState, state);
+    QFETCH(bool, byWidget);
+    NormalStateKeeper::keep(m_window.get());
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QWindow *handle = m_window->windowHandle();
+    QObject *painter = byWidget ? static_cast<QObject *>(m_window.get()) : handle;
+
+    for (int time = 1; time <= 3; ++time) {
+        const QString round = QStringLiteral("round %1").arg(time);
+        const qsizetype mark = WaylandLog::mark();
+        QVERIFY2(configureBehindRepaint(m_window.get(), painter, state, mark), qPrintable(round));
+        const auto back = [&] {
+            const QStringList lines = WaylandLog::since(mark);
+            qsizetype last = -1;
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                if (lines[i].contains(u"xdg_toplevel@") && lines[i].contains(u".configure("))
+                    last = i;
+            }
+            return last >= 0 && lines[last].contains(u"configure(0, 0,")
+                && !requests(lines.mid(last), QStringLiteral("commit")).isEmpty()
+                && handle->windowStates() == Qt::WindowNoState;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(back(), qPrintable(round), 10000);
+        QVERIFY2(WaylandLog::since(mark).filter(QStringLiteral("wl_display@1.error")).isEmpty(),
+            qPrintable(round));
+        QCOMPARE(handle->size(), ownSize);
+    }
+}
+
+// Should the compositor never answer while the window's painting is held, the window paints again
+// after the keeper's limit instead of staying frozen. The compositor is stopped, and the window is
+// told of a maximised state that the compositor never configured, so that a frame at the window's
+// own size is no fault once the compositor goes on; then the window comes back as ever.
+void TestNormalStateKeeper::holdEnds()
+{
+    NormalStateKeeper::keep(m_window.get());
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QWindow *handle = m_window->windowHandle();
+    const pid_t compositor = compositorProcess();
+    QVERIFY(compositor > 0);
+    const qsizetype mark = WaylandLog::mark();
+
+    QCOMPARE(kill(compositor, SIGSTOP), 0);
+    auto resume = qScopeGuard([compositor] { kill(compositor, SIGCONT); });
+    QWindowSystemInterface::handleWindowStateChanged<QWindowSystemInterface::SynchronousDelivery>(
+        handle, Qt::WindowMaximized);
+    QVERIFY(!m_window->updatesEnabled());
+    // The limit is the point here; the margin holds with every core busy.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_window->updatesEnabled(), int(NormalStateKeeper::holdLimit.count()) + 5000);
+    resume.dismiss();
+    QCOMPARE(kill(compositor, SIGCONT), 0);
+
+    QTRY_VERIFY_WITH_TIMEOUT(handle->windowStates() == Qt::WindowNoState
+            && !requests(WaylandLog::since(mark), QStringLiteral("unset_fullscreen")).isEmpty(),
+        10000);
+    QVERIFY(WaylandLog::since(mark).filter(QStringLiteral("wl_display@1.error")).isEmpty());
+    QCOMPARE(handle->size(), ownSize);
 }
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)

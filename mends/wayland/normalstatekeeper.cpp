@@ -8,6 +8,7 @@
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 #include <qpa/qplatformwindow.h>
+#include <qpa/qwindowsysteminterface.h>
 #endif
 
 void NormalStateKeeper::keep(QWidget *window)
@@ -42,9 +43,7 @@ bool NormalStateKeeper::eventFilter(QObject *watched, QEvent *event)
         watch(m_window->windowHandle());
     // What makes the window paint: the widget's own update, Qt's frame-paced one, an expose. The
     // configure, applied, may hold the painting, which the paint then heeds.
-    const bool paints = event->type() == QEvent::UpdateRequest
-        || (watched == m_handle && event->type() == QEvent::Expose);
-    if ((watched == m_window || watched == m_handle) && paints)
+    if (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Expose)
         applyReadConfigure();
     if (watched == m_handle && event->type() == QEvent::WindowStateChange) {
         // Sent once the compositor's configure is applied, before the next frame.
@@ -66,11 +65,14 @@ void NormalStateKeeper::applyReadConfigure()
 {
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     // Qt queues the application of a configure that it has read as a call to its own window; run
-    // it now, so that the paint to come is of the configured state and cannot ack it.
-    if (!m_handle || !m_handle->handle())
+    // it now, so that the paint to come is of the configured state and cannot ack it. Qt tells
+    // the applied state after the window system's events already queued, an expose among them:
+    // hand those over too, but for input, so that the state is known before anything paints.
+    if (!m_handle)
         return;
     if (auto *platformWindow = dynamic_cast<QObject *>(m_handle->handle()))
         QCoreApplication::sendPostedEvents(platformWindow, QEvent::MetaCall);
+    QWindowSystemInterface::flushWindowSystemEvents(QEventLoop::ExcludeUserInputEvents);
 #endif
 }
 

@@ -7,14 +7,16 @@
 // xdg-shell lets a compositor configure a window maximized at the size it chooses and ends the
 // connection if the next frame has another size; Qt 6.4 keeps the window at its fixed size, so
 // that frame must never be committed. Qt 6.4 also acks a configure that it has read but not yet
-// applied at the end of the next paint, and then commits that paint's frame: when a repaint
-// waits in the queue as the configure arrives, as on a busy machine, the frame of the old state
-// answers the maximized one.
+// applied at the end of the next paint, and then commits that paint's frame; and once it has
+// applied one, it tells the window of the new state only after the window system's events
+// queued before, whose expose paints the old state. When a repaint or an expose waits as the
+// configure arrives, as on a busy machine, the frame of the old state answers the maximized one.
 // Qt 6.8: even a fixed-size window is sized as configured.
-// Mend: on Qt 6.4 the keeper has Qt apply a configure that it has read before the window paints,
-// holds the window's painting while it is maximized, asks for full screen instead, where a
-// smaller window is allowed, commits one frame there and asks to be back in the normal state.
-// Should the compositor not answer, painting is let go again after holdLimit. On Qt 6.8 it lets
+// Mend: on Qt 6.4 the keeper has Qt apply a configure that it has read, and hand over the state
+// it applied, before the window paints; it holds the window's painting while it is maximized,
+// asks for full screen instead, where a smaller window is allowed, commits one frame there and
+// asks to be back in the normal state. Should the compositor not answer, painting is let go
+// again after holdLimit. On Qt 6.8 it lets
 // that one frame through and asks for the normal state, where Qt gives the window its own size
 // back. The compositor answers no request before a frame in the state it configured. A minimised
 // window comes back at once, since the dialog frame has no minimise and not every compositor can

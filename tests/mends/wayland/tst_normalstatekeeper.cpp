@@ -117,20 +117,28 @@ QObject *waylandDisplay()
     return display;
 }
 
+// What makes a window paint, waiting in the queue: a repaint asked of the widget, whose request
+// goes ahead of Qt's own for it; one asked of the window system's window; an expose of it.
+enum class Repaint { Widget, Window, Expose };
+
 // Holds the program back between the compositor's configure and Qt's handling of it, as a busy
-// machine does: a repaint of the window is queued, asked of `painter` (the widget, whose request
-// goes ahead of Qt's own for it, or the window system's window), then Qt's display reads and
-// dispatches the compositor's events while nothing queued runs, until the configure for `state`
-// has come. Whether it has: the compositor's configure events, as logged when dispatched.
-bool configureBehindRepaint(
-    QWidget *window, QObject *painter, Qt::WindowState state, qsizetype mark)
+// machine does: a repaint of the window is queued, then Qt's display reads and dispatches the
+// compositor's events while nothing queued runs, until the configure for `state` has come.
+// Whether it has: the compositor's configure events, as logged when dispatched.
+bool configureBehindRepaint(QWidget *window, Repaint repaint, Qt::WindowState state, qsizetype mark)
 {
     QObject *display = waylandDisplay();
     if (!display)
         return false;
-    QCoreApplication::postEvent(painter, new QEvent(QEvent::UpdateRequest));
+    QWindow *handle = window->windowHandle();
+    if (repaint == Repaint::Expose) {
+        QWindowSystemInterface::handleExposeEvent(handle, QRect(QPoint(), handle->size()));
+    } else {
+        QObject *asked = repaint == Repaint::Widget ? static_cast<QObject *>(window) : handle;
+        QCoreApplication::postEvent(asked, new QEvent(QEvent::UpdateRequest));
+    }
     window->update();
-    window->windowHandle()->setWindowStates(state);
+    handle->setWindowStates(state);
     QDeadlineTimer deadline(10000);
     while (!deadline.hasExpired()) {
         QMetaObject::invokeMethod(display, "flushRequests", Qt::DirectConnection);
@@ -145,6 +153,8 @@ bool configureBehindRepaint(
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Repaint)
 
 void TestNormalStateKeeper::initTestCase()
 {
@@ -275,10 +285,11 @@ void TestNormalStateKeeper::comesBack()
 void TestNormalStateKeeper::paintingAsConfigured_data()
 {
     QTest::addColumn<Qt::WindowState>("state");
-    QTest::addColumn<bool>("byWidget");
-    QTest::newRow("maximised") << Qt::WindowMaximized << false;
-    QTest::newRow("maximised, the widget repainting") << Qt::WindowMaximized << true;
-    QTest::newRow("full screen") << Qt::WindowFullScreen << false;
+    QTest::addColumn<Repaint>("repaint");
+    QTest::newRow("maximised") << Qt::WindowMaximized << Repaint::Window;
+    QTest::newRow("maximised, the widget repainting") << Qt::WindowMaximized << Repaint::Widget;
+    QTest::newRow("maximised, exposed") << Qt::WindowMaximized << Repaint::Expose;
+    QTest::newRow("full screen") << Qt::WindowFullScreen << Repaint::Window;
 }
 
 // A repaint that was waiting when the compositor configured the window in another state commits
@@ -286,17 +297,16 @@ void TestNormalStateKeeper::paintingAsConfigured_data()
 void TestNormalStateKeeper::paintingAsConfigured()
 {
     QFETCH(Qt::WindowState, state);
-    QFETCH(bool, byWidget);
+    QFETCH(Repaint, repaint);
     NormalStateKeeper::keep(m_window.get());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QWindow *handle = m_window->windowHandle();
-    QObject *painter = byWidget ? static_cast<QObject *>(m_window.get()) : handle;
 
     for (int time = 1; time <= 3; ++time) {
         const QString round = QStringLiteral("round %1").arg(time);
         const qsizetype mark = WaylandLog::mark();
-        QVERIFY2(configureBehindRepaint(m_window.get(), painter, state, mark), qPrintable(round));
+        QVERIFY2(configureBehindRepaint(m_window.get(), repaint, state, mark), qPrintable(round));
         const auto back = [&] {
             const QStringList lines = WaylandLog::since(mark);
             qsizetype last = -1;

@@ -8,8 +8,13 @@ JOBS ?= $(shell nproc)
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 BENCH_RUNS ?= 30
+FLAKE_RUNS ?= 20
+FLAKE_LOAD ?= 0
+FLAKE_ARGS ?=
+# Through the environment, so that a regular expression's parentheses and bars reach ctest whole.
+export FLAKE_ARGS
 
-.PHONY: help run check test desktop-check package package-check reproducible sbuild sanitize fuzz bench bookworm-check trixie-check sid-check build format clean
+.PHONY: help run check test flake-check desktop-check package package-check reproducible sbuild sanitize fuzz bench bookworm-check trixie-check sid-check build format clean
 
 # make alone runs the program, as before help was written above it.
 .DEFAULT_GOAL := run
@@ -30,6 +35,14 @@ check: build ## the in-process suites alone, in seconds
 test: build ## the whole suite, installing what it needs
 	@scripts/install-deps.sh test
 	scripts/run-tests.sh default $(JOBS)
+
+# The whole suite as make test runs it, FLAKE_RUNS times in a row, with FLAKE_LOAD processes beside
+# it that each keep a core busy (make flake-check FLAKE_LOAD=12); then each test that failed at
+# least once, how often, and its first failure, from ctest's own results, kept in
+# build/flake-check/. FLAKE_ARGS go to each ctest (FLAKE_ARGS='-R ^tst_load$').
+flake-check: build ## the suite FLAKE_RUNS times, FLAKE_LOAD cores busy, each failure counted
+	@scripts/install-deps.sh test
+	scripts/flake-check.sh $(FLAKE_RUNS) $(FLAKE_LOAD) $(JOBS)
 
 # The program as a native Wayland client of GNOME Shell and of KWin, each headless in a session
 # of its own, as make test runs it under weston (tests/sessions/tst_desktop.cpp).

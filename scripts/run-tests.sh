@@ -10,12 +10,22 @@
 # fault of the test's own look for it. That is a test CTest counts as skipped, and a Qt Test
 # function that skipped saying something "is not installed"; each is named with its message. Qt
 # Test's other skips, by design, are listed and pass. Run by hand, ctest still skips.
-# Usage: scripts/run-tests.sh PRESET JOBS
+# Usage: scripts/run-tests.sh PRESET JOBS [CTEST_ARGUMENT...]
+# The arguments after JOBS go to each ctest (make flake-check's FLAKE_ARGS, such as -R tst_load).
+# Where KESTRINE_TEST_RESULTS names a folder, each ctest's JUnit results are kept there
+# (scripts/flake-check.sh reads them).
 set -uo pipefail
 preset=$1 jobs=$2
+shift 2
+chosen=("$@")
 
-results=$(mktemp -d)
-trap 'rm -rf "$results"' EXIT
+if [[ -n ${KESTRINE_TEST_RESULTS:-} ]]; then
+    results=$KESTRINE_TEST_RESULTS
+    mkdir -p "$results"
+else
+    results=$(mktemp -d)
+    trap 'rm -rf "$results"' EXIT
+fi
 status=0
 # Each run's results with every test's whole output, which CTest otherwise cuts to 1 kB for a
 # test that passed.
@@ -23,7 +33,8 @@ run() {
     local name=$1
     shift
     ctest --preset "$preset" --output-junit "$results/$name.xml" \
-        --test-output-size-passed 16000000 --test-output-size-failed 16000000 "$@" || status=1
+        --test-output-size-passed 16000000 --test-output-size-failed 16000000 "$@" \
+        "${chosen[@]}" || status=1
 }
 if [[ $preset == desktop ]]; then
     run desktop --parallel "$jobs"

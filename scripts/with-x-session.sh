@@ -49,7 +49,9 @@ start_session() {
 }
 
 # Now and then, on a loaded machine, openbox cannot open the display that Xvfb has just
-# announced; a new server then comes up on another one.
+# announced; a new server then comes up on another one. What is tried again is the start of the X
+# server and its window manager, outside the program and before the command runs; the command
+# itself runs once, and a failure of its own is never hidden by a new try.
 for attempt in 1 2 3; do
     start_session && break
     ((attempt < 3)) || exit 1

@@ -6,6 +6,7 @@
 // controls against its twips table, and the numbers that bring up each of the Slayer window's
 // messages.
 
+#include "fieldconversion.h"
 #include "kestrineapplication.h"
 #include "showmessage.h"
 
@@ -28,6 +29,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 // QTEST_MAIN, with the application the program runs in, so that a test meets the windows with
@@ -271,21 +273,13 @@ inline void verifyDialogFrame(
     return QTest::qWaitFor([window] { return hasKeyboard(window); }, 20000);
 }
 
-// Numbers typed into the Slayer window's four fields.
-struct SlayerScores
-{
-    const char *player;
-    const char *max;
-    const char *kills;
-    const char *deaths;
-};
-
 // The numbers that bring up each message the Slayer window can show, by name: every rank, every
-// failure of the rule, and each field's warning.
+// failure of the rule, and each field's warning; as typed into the Slayer window's four fields,
+// in the rule's own type for those texts.
 struct SlayerOutcome
 {
     const char *name;
-    SlayerScores scores;
+    SlayerFieldTexts scores;
 };
 
 inline constexpr SlayerOutcome everySlayerOutcome[] = {
@@ -314,10 +308,11 @@ inline constexpr SlayerOutcome everySlayerOutcome[] = {
 };
 
 // Types the numbers into the Slayer window's fields and presses Rank Me.
-inline void rankScores(QWidget *slayer, const SlayerScores &scores)
+inline void rankScores(QWidget *slayer, const SlayerFieldTexts &scores)
 {
     const char *fields[] = {"txtplscore", "cbomax", "txtkills", "txtdeaths"};
-    const char *numbers[] = {scores.player, scores.max, scores.kills, scores.deaths};
+    const std::string_view numbers[]
+        = {scores.playerScore, scores.maxScore, scores.kills, scores.deaths};
     for (int i = 0; i < 4; ++i)
         findControl<QLineEdit>(slayer, fields[i])->setText(QString::fromLatin1(numbers[i]));
     findControl<QPushButton>(slayer, "CmdRank")->click();

@@ -77,6 +77,8 @@ def main():
         # GTK has registered by now if it is going to: Qt loads the theme before any window.
         with open(f"/proc/{process.pid}/maps") as maps:
             assert "libgtk-3" in maps.read(), "Qt's GTK theme did not load GTK"
+        # GTK's bridge registers over a bus connection of its own, after which nothing that this
+        # client sees is bound to come: the registry is given half a second to show a second entry.
         time.sleep(0.5)
         found = [(other.name, other.childCount) for other in applications("kestrine")]
         assert len(found) == 1, f"the program stands {len(found)} times on the bus: {found}"

@@ -63,11 +63,16 @@ public:
     // Every window of this process, in no order.
     virtual QList<Shown> windows() = 0;
     virtual void request(const QString &title, const QString &state) = 0;
+    // Whether the compositor puts the window in the state when asked. Where it does not, it
+    // refuses the request there and then, and nothing of it ever comes to the program.
+    virtual bool takes(const QString &, const QString &) { return true; }
     virtual void unminimize(const QString &title) = 0;
     // Moves the window, as the user may drag it, so that its top left corner is at `to`.
     virtual void place(const QString &title, const QPoint &to) = 0;
-    // A real left click of the compositor's pointer, at a point of the window's surface.
-    virtual bool click(const QString &title, const QPoint &at) = 0;
+    // The compositor's pointer moved to a point of the window's surface, as the user moves it.
+    virtual bool pointAt(const QString &title, const QPoint &at) = 0;
+    // A real left click of the compositor's pointer, where it is.
+    virtual bool press() = 0;
     // What the compositor has under its pointer, to tell where a click went that no window saw;
     // empty where it does not say.
     virtual QString underPointer() { return {}; }
@@ -129,7 +134,7 @@ public:
             + QStringLiteral("w.move_frame(true, %1, %2); 'ok'").arg(to.x()).arg(to.y()));
     }
 
-    bool click(const QString &title, const QPoint &at) override
+    bool pointAt(const QString &title, const QPoint &at) override
     {
         // A virtual pointer of the shell's own seat, kept for the whole test. Like the shell's
         // virtual keyboard it drops events while it is new, so its first click goes where a click
@@ -145,11 +150,21 @@ public:
             m_pointerReady = true;
         }
         return pointTo(windowNamed(title)
-                   + QStringLiteral("const r = w.get_buffer_rect();"
-                                    "const x = r.x + %1, y = r.y + %2;")
-                         .arg(at.x())
-                         .arg(at.y()))
-            && press();
+            + QStringLiteral("const r = w.get_buffer_rect();"
+                             "const x = r.x + %1, y = r.y + %2;")
+                  .arg(at.x())
+                  .arg(at.y()));
+    }
+
+    bool press() override
+    {
+        return eval(pointer()
+                   + QStringLiteral("p.notify_button(now(), Clutter.BUTTON_PRIMARY,"
+                                    "  Clutter.ButtonState.PRESSED);"
+                                    "p.notify_button(now(), Clutter.BUTTON_PRIMARY,"
+                                    "  Clutter.ButtonState.RELEASED);"
+                                    "'clicked'"))
+            == "clicked";
     }
 
     QString underPointer() override
@@ -197,17 +212,6 @@ private:
             QTest::qWait(50);
         }
         return true;
-    }
-
-    bool press()
-    {
-        return eval(pointer()
-                   + QStringLiteral("p.notify_button(now(), Clutter.BUTTON_PRIMARY,"
-                                    "  Clutter.ButtonState.PRESSED);"
-                                    "p.notify_button(now(), Clutter.BUTTON_PRIMARY,"
-                                    "  Clutter.ButtonState.RELEASED);"
-                                    "'clicked'"))
-            == "clicked";
     }
 
     static QString windowNamed(const QString &title)
@@ -281,12 +285,19 @@ public:
     FakeInput(const FakeInput &) = delete;
     FakeInput &operator=(const FakeInput &) = delete;
 
-    bool click(const QPoint &at)
+    bool moveTo(const QPoint &at)
     {
         if (!m_input)
             return false;
         org_kde_kwin_fake_input_pointer_motion_absolute(
             m_input, wl_fixed_from_int(at.x()), wl_fixed_from_int(at.y()));
+        return wl_display_roundtrip(m_display) >= 0;
+    }
+
+    bool click()
+    {
+        if (!m_input)
+            return false;
         org_kde_kwin_fake_input_button(m_input, BTN_LEFT, WL_POINTER_BUTTON_STATE_PRESSED);
         org_kde_kwin_fake_input_button(m_input, BTN_LEFT, WL_POINTER_BUTTON_STATE_RELEASED);
         return wl_display_roundtrip(m_display) >= 0;
@@ -323,6 +334,17 @@ public:
         run(clientNamed(title) + calls.value(state) + QStringLiteral("; return 'ok';"));
     }
 
+    // KWin maximises only a window that it counts as maximizable, which a window of fixed size
+    // is not.
+    bool takes(const QString &title, const QString &state) override
+    {
+        static const QHash<QString, QString> abilities = {{"maximise", "c.maximizable"},
+            {"full screen", "c.fullScreenable"}, {"minimise", "c.minimizable"}};
+        return run(clientNamed(title)
+                   + QStringLiteral("return String(%1);").arg(abilities.value(state)))
+            == "true";
+    }
+
     void unminimize(const QString &title) override
     {
         run(clientNamed(title)
@@ -342,7 +364,7 @@ public:
                   .arg(to.y()));
     }
 
-    bool click(const QString &title, const QPoint &at) override
+    bool pointAt(const QString &title, const QPoint &at) override
     {
         const QJsonArray origin
             = QJsonDocument::fromJson(run(clientNamed(title)
@@ -351,8 +373,10 @@ public:
                   .array();
         if (origin.size() != 2)
             return false;
-        return m_fakeInput.click(QPoint(origin[0].toInt(), origin[1].toInt()) + at);
+        return m_fakeInput.moveTo(QPoint(origin[0].toInt(), origin[1].toInt()) + at);
     }
+
+    bool press() override { return m_fakeInput.click(); }
 
 private:
     static QString clientNamed(const QString &title)
@@ -436,6 +460,36 @@ private:
     int m_presses = 0;
 };
 
+// The states that the compositor puts a window of the program in, as the program learns them:
+// each configure that it applies.
+class StateRecorder : public QObject
+{
+public:
+    explicit StateRecorder(QWindow *window)
+        : m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+    ~StateRecorder() override { m_window->removeEventFilter(this); }
+    bool seen(Qt::WindowState state) const
+    {
+        return std::any_of(m_states.cbegin(), m_states.cend(),
+            [state](Qt::WindowStates states) { return states.testFlag(state); });
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowStateChange && event->spontaneous())
+            m_states << m_window->windowStates();
+        return false;
+    }
+
+private:
+    QWindow *m_window;
+    QList<Qt::WindowStates> m_states;
+};
+
 std::unique_ptr<Compositor> desktopCompositor()
 {
     const QString desktop = qEnvironmentVariable("KESTRINE_DESKTOP");
@@ -485,7 +539,7 @@ private:
         return qobject_cast<QMainWindow *>(topLevelWindowNamed(name));
     }
     std::optional<Shown> shown(const QString &title);
-    bool clickUntilSeen(const QString &title, QWindow *window, const QPoint &at);
+    bool click(const QString &title, QWidget *window, const QPoint &at);
 
     std::unique_ptr<Compositor> m_compositor;
     FrmMain *m_main = nullptr;
@@ -500,22 +554,33 @@ std::optional<Shown> TestDesktop::shown(const QString &title)
     return std::nullopt;
 }
 
-// GNOME Shell's virtual pointer now and then drops a press on a loaded machine, so that no window
-// gets it (seen on two cores: one run in ten). A click that the window never saw is made
-// again; one that it saw counts, whatever the compositor then did with it.
-bool TestDesktop::clickUntilSeen(const QString &title, QWindow *window, const QPoint &at)
+// A real click of the compositor's pointer at a point of the window, made once the compositor has
+// given the window its pointer, as the user's press comes after the pointer is seen on the
+// window: the compositor sends the press to the surface that has its pointer, and says which one
+// that is as it moves it there (wl_pointer.enter, which Qt turns into the window's Enter). Made
+// once: a click that the window does not see is a fault to find, of the program's or of the
+// compositor's, not one to hide with another try.
+bool TestDesktop::click(const QString &title, QWidget *window, const QPoint &at)
 {
-    for (int attempt = 1; attempt <= 5; ++attempt) {
-        const PressCounter counter(window);
-        if (!m_compositor->click(title, at))
-            return false;
-        if (QTest::qWaitFor([&] { return counter.presses() > 0; }, 2000))
-            return true;
+    const auto where = [this] {
         const QString under = m_compositor->underPointer();
-        qInfo("the click on %s did not reach it%s; clicking again", qPrintable(title),
-            qPrintable(
-                under.isEmpty() ? under : QStringLiteral(" (under the pointer: %1)").arg(under)));
+        return under.isEmpty() ? under : QStringLiteral(" (under the pointer: %1)").arg(under);
+    };
+    if (!m_compositor->pointAt(title, at)) {
+        qWarning("the compositor's pointer did not come to %s", qPrintable(title));
+        return false;
     }
+    if (!QTest::qWaitFor([window] { return window->underMouse(); }, 5000)) {
+        qWarning("the pointer came to %s, but the compositor never told the window%s",
+            qPrintable(title), qPrintable(where()));
+        return false;
+    }
+    const PressCounter counter(window->windowHandle());
+    if (!m_compositor->press())
+        return false;
+    if (QTest::qWaitFor([&] { return counter.presses() > 0; }, 5000))
+        return true;
+    qWarning("the click on %s did not reach it%s", qPrintable(title), qPrintable(where()));
     return false;
 }
 
@@ -679,7 +744,7 @@ void TestDesktop::clicks()
         return QString();
     };
     QVERIFY2(focused() != title, "the window had the keyboard before the click");
-    QVERIFY2(clickUntilSeen(title, clicked->windowHandle(), at), "no click reached the window");
+    QVERIFY2(click(title, clicked, at), "the click did not reach the window");
     QTRY_COMPARE_WITH_TIMEOUT(focused(), title, 5000);
     QTRY_COMPARE(QGuiApplication::focusWindow(), clicked->windowHandle());
     const QList<Shown> all = m_compositor->windows();
@@ -719,13 +784,26 @@ void TestDesktop::stateRequests()
     const QSize size = target->size();
     const QStringList texts = fieldTexts(slayer);
 
+    const bool taken = m_compositor->takes(title, state);
+    const StateRecorder states(target->windowHandle());
     m_compositor->request(title, state);
-    QTest::qWait(500);
-    if (state == u"minimise") {
+    // What follows holds once the compositor has acted on its request: a check made before would
+    // pass whatever the program then does.
+    if (!taken) {
+        qInfo("%s does not take %s for %s", qPrintable(m_compositor->name()), qPrintable(state),
+            qPrintable(title));
+    } else if (state == u"minimise") {
+        // Wayland tells a client nothing of a minimise: the compositor's own word is the mark.
         QTRY_VERIFY(shown(title) && shown(title)->minimized);
         m_compositor->unminimize(title);
         QTRY_VERIFY(shown(title) && !shown(title)->minimized);
+    } else {
+        // The compositor has configured the window in the state it asked for.
+        const Qt::WindowState asked
+            = state == u"maximise" ? Qt::WindowMaximized : Qt::WindowFullScreen;
+        QTRY_VERIFY_WITH_TIMEOUT(states.seen(asked), 5000);
     }
+    QTRY_COMPARE_WITH_TIMEOUT(target->windowHandle()->windowStates(), Qt::WindowNoState, 5000);
     QTRY_COMPARE_WITH_TIMEOUT(shown(title)->size, size, 5000);
     QVERIFY(target->isVisible());
     QCOMPARE(target->size(), size);

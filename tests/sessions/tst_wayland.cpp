@@ -10,7 +10,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QElapsedTimer>
 #include <QFont>
 #include <QHash>
 #include <QImage>
@@ -279,7 +278,19 @@ void TestWayland::rightToLeftMessageBox()
     int barHeight = -1;
     QRect ok;
     int boxWidth = -1;
+    bool clicked = false;
+    bool answeredByOk = false;
     whenMessageBoxShown([&](QMessageBox *box) {
+        // Should the box have no close box, or the close box fail, OK still ends the modal loop,
+        // so that the test fails below rather than hangs; it only counts where the box is still
+        // shown. The click below is delivered before this returns, so the wait is no bound on
+        // how soon the close box answers.
+        QTimer::singleShot(5000, box, [box, &answeredByOk] {
+            if (!box->isVisible())
+                return;
+            answeredByOk = true;
+            box->button(QMessageBox::Ok)->click();
+        });
         const QWidget *bar = titleBarOf(box);
         QAbstractButton *close = closeBoxOf(box);
         if (!bar || !close)
@@ -291,12 +302,12 @@ void TestWayland::rightToLeftMessageBox()
         boxWidth = box->width();
         // Through the window, as weston hands a click to the program.
         QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, closeBox.center());
-        QTimer::singleShot(5000, box, [box] { box->button(QMessageBox::Ok)->click(); });
+        clicked = true;
     });
-    QElapsedTimer answered;
-    answered.start();
     findControl<QAction>(m_main, "mnurun")->trigger();
-    QVERIFY2(answered.elapsed() < 5000, "the close box left the message box open");
+    QVERIFY2(clicked, "the message box had no close box to click");
+    QVERIFY2(!answeredByOk, "the close box left the message box open");
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(barHeight > 0);
     QCOMPARE(closeBox, QRect(0, 0, barHeight, barHeight));
     // OK stands at the box's left, where left to right it stands at its right.

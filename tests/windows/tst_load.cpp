@@ -6,17 +6,26 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
+#include <QWindow>
 
-#include <unistd.h>
+#include <mutex>
+
+// Qt's hooks for tools that follow every QObject, as GammaRay does, from Qt's private
+// qhooks_p.h: QObject's constructor and destructor call the functions at these places when set.
+// The indices have stood since Qt 5.4; the table's own size, at index 1, says they are there.
+QT_BEGIN_NAMESPACE
+extern Q_CORE_EXPORT quintptr qtHookData[];
+QT_END_NAMESPACE
 
 // A thousand times over: the Slayer window opened, typed into, rated in with a real message box
 // answered, and closed with its close box; the About window opened and closed. Every step leaves
-// exactly one window of each kind or none, and the program ends up no bigger than it began.
+// exactly one window of each kind or none, and no object made in a cycle outlives it: no
+// widget, window of the window system, timer or other QObject is left behind.
 class TestLoad : public QObject
 {
     Q_OBJECT
@@ -35,17 +44,75 @@ namespace {
 
 constexpr int warmUpCycles = 20;
 constexpr int cycles = 1000;
-// What the heap may grow by over the cycles: allocator bookkeeping, not windows left behind.
-constexpr long residentGrowthBoundKiB = 512;
 
-long residentKiB()
+// The QObjects made while it is in place, in any thread, that are still alive.
+class LiveObjects
 {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.value(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024);
-}
+public:
+    enum Hook : quintptr { HookDataSize = 1, AddQObject = 3, RemoveQObject = 4 };
+    using Callback = void (*)(QObject *);
+
+    LiveObjects()
+    {
+        if (qtHookData[HookDataSize] <= RemoveQObject || s_live)
+            return;
+        s_live = this;
+        m_added = std::exchange(qtHookData[AddQObject], reinterpret_cast<quintptr>(&added));
+        m_removed = std::exchange(qtHookData[RemoveQObject], reinterpret_cast<quintptr>(&removed));
+    }
+    ~LiveObjects()
+    {
+        if (s_live != this)
+            return;
+        qtHookData[AddQObject] = m_added;
+        qtHookData[RemoveQObject] = m_removed;
+        s_live = nullptr;
+    }
+    LiveObjects(const LiveObjects &) = delete;
+    LiveObjects &operator=(const LiveObjects &) = delete;
+
+    bool following() const { return s_live == this; }
+
+    // Each one's class and name, as "QTimer" or "FrmSlayer \"FrmSlayer\"".
+    QStringList described() const
+    {
+        const std::lock_guard lock(m_mutex);
+        QStringList names;
+        for (const QObject *object : m_objects) {
+            const QString name = object->objectName();
+            names << QString::fromLatin1(object->metaObject()->className())
+                    + (name.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(name));
+        }
+        names.sort();
+        return names;
+    }
+
+private:
+    static void added(QObject *object)
+    {
+        {
+            const std::lock_guard lock(s_live->m_mutex);
+            s_live->m_objects.insert(object);
+        }
+        if (s_live->m_added)
+            reinterpret_cast<Callback>(s_live->m_added)(object);
+    }
+    static void removed(QObject *object)
+    {
+        {
+            const std::lock_guard lock(s_live->m_mutex);
+            s_live->m_objects.remove(object);
+        }
+        if (s_live->m_removed)
+            reinterpret_cast<Callback>(s_live->m_removed)(object);
+    }
+
+    static inline LiveObjects *s_live = nullptr;
+    quintptr m_added = 0;
+    quintptr m_removed = 0;
+    mutable std::mutex m_mutex;
+    QSet<QObject *> m_objects;
+};
 
 void deleteClosedWindows()
 {
@@ -100,25 +167,25 @@ void TestLoad::openRateClose()
     for (int i = 0; i < warmUpCycles; ++i)
         QVERIFY2(cycle(), qPrintable(QStringLiteral("warm-up cycle %1").arg(i)));
     const qsizetype widgetsBefore = QApplication::allWidgets().size();
-    const long residentBefore = residentKiB();
+    const qsizetype windowsBefore = QGuiApplication::allWindows().size();
 
     QElapsedTimer clock;
     clock.start();
-    for (int i = 0; i < cycles; ++i)
-        QVERIFY2(cycle(), qPrintable(QStringLiteral("cycle %1").arg(i)));
-    const qint64 elapsed = clock.elapsed();
-
-    const long growth = residentKiB() - residentBefore;
-    qInfo("%d cycles in %lld ms; widgets %lld before and %lld after; resident memory %ld KiB, "
-          "then %+ld KiB",
-        cycles, elapsed, qlonglong(widgetsBefore), qlonglong(QApplication::allWidgets().size()),
-        residentBefore, growth);
+    {
+        const LiveObjects madeInCycles;
+        QVERIFY2(madeInCycles.following(), "Qt's hooks for QObjects are not there");
+        for (int i = 0; i < cycles; ++i)
+            QVERIFY2(cycle(), qPrintable(QStringLiteral("cycle %1").arg(i)));
+        const QStringList leftBehind = madeInCycles.described();
+        qInfo("%d cycles in %lld ms; widgets %lld before and %lld after, windows %lld and %lld; "
+              "%lld objects made in them still alive",
+            cycles, clock.elapsed(), qlonglong(widgetsBefore),
+            qlonglong(QApplication::allWidgets().size()), qlonglong(windowsBefore),
+            qlonglong(QGuiApplication::allWindows().size()), qlonglong(leftBehind.size()));
+        QVERIFY2(leftBehind.isEmpty(), qPrintable(leftBehind.mid(0, 20).join(u", ")));
+    }
     QCOMPARE(QApplication::allWidgets().size(), widgetsBefore);
-#if defined(__SANITIZE_ADDRESS__)
-    qInfo("resident memory not bounded: AddressSanitizer holds freed memory in quarantine");
-#else
-    QVERIFY2(growth <= residentGrowthBoundKiB, qPrintable(QString::number(growth)));
-#endif
+    QCOMPARE(QGuiApplication::allWindows().size(), windowsBefore);
 
     const auto endTheProgram = [this] {
         QTest::mouseClick(findControl<QPushButton>(m_main, "cmdExit"), Qt::LeftButton);

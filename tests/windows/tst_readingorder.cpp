@@ -140,7 +140,7 @@ Qt::LayoutDirection paragraphDirection(const QString &text)
     return document.begin().textDirection();
 }
 
-const SlayerScores *scoresFor(const QByteArray &name)
+const SlayerFieldTexts *scoresFor(const QByteArray &name)
 {
     for (const auto &outcome : everySlayerOutcome) {
         if (name == outcome.name)
@@ -323,7 +323,7 @@ void TestReadingOrder::messages()
 
     BoxText shown;
     answerNextMessageBox([&](QMessageBox *box) { shown = shownIn(box); });
-    if (const SlayerScores *scores = scoresFor(shownBy)) {
+    if (const SlayerFieldTexts *scores = scoresFor(shownBy)) {
         rankScores(slayer, *scores);
     } else {
         const QList<QByteArray> where = shownBy.split(' ');

@@ -4,7 +4,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
 #include <QLineEdit>
@@ -16,7 +15,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <memory>
 #include <utility>
+
+#include <time.h>
 
 namespace {
 
@@ -147,6 +149,16 @@ qint64 peakMemorySinceLastAsked()
     if (!clearRefs.open(QIODevice::WriteOnly) || clearRefs.write("5") != 1)
         return -1;
     return peak;
+}
+
+// The processor time that this thread has taken, in nanoseconds: what a piece of work cost it,
+// however busy the other processes keep the cores, where the wall clock also counts the thread's
+// waits for a core.
+qint64 threadProcessorNanoseconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
 } // namespace
@@ -666,10 +678,10 @@ void TestLineEditAccessible::characterPlacesAddedUp()
 }
 
 // A screen reader asks where each character of a range stands, one offset at a time (Qt's AT-SPI
-// bridge, GetRangeExtents): for a full field, all 32767 of them answer together in well under a
-// second, where measuring the text up to each offset took 43 s. So do texts whose characters
-// are not one glyph each, or run right to left, and a field in a font of its own, as the
-// program's windows give theirs.
+// bridge, GetRangeExtents): for a full field, all 32767 of them answer together, at a cost that
+// grows with the field's length and no faster, where measuring the text up to each offset took
+// 43 s. So do texts whose characters are not one glyph each, or run right to left, and a field
+// in a font of its own, as the program's windows give theirs.
 void TestLineEditAccessible::fullFieldExtents_data()
 {
     QTest::addColumn<QString>("repeated");
@@ -686,34 +698,80 @@ void TestLineEditAccessible::fullFieldExtents()
     QFETCH(bool, ownFont);
 
     QWidget window;
-    auto *field = new QLineEdit(&window);
-    field->setGeometry(20, 10, 300, 31);
-    if (ownFont) {
-        QFont font = field->font();
-        font.setPointSize(font.pointSize() + 2);
-        field->setFont(font);
-        QVERIFY(field->font() != QFont());
-    }
-    field->setText(repeated.repeated(field->maxLength() / repeated.size()));
-    QCOMPARE(field->text().size(), field->maxLength() / repeated.size() * repeated.size());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // A shown field of the given length, the text repeated up to it.
+    const auto shownField = [&](qsizetype length) {
+        auto *field = new QLineEdit(&window);
+        field->setGeometry(20, 10, 300, 31);
+        if (ownFont) {
+            QFont font = field->font();
+            font.setPointSize(font.pointSize() + 2);
+            field->setFont(font);
+        }
+        field->setText(repeated.repeated(length / repeated.size()));
+        field->show();
+        return field;
+    };
+    // The extents of every character of the field's text, asked one offset at a time, and the
+    // processor time that this thread took for them.
+    const auto rangeExtents = [](QLineEdit *field, qint64 *cost) {
+        QAccessibleTextInterface *textInterface
+            = QAccessible::queryAccessibleInterface(field)->textInterface();
+        const qint64 start = threadProcessorNanoseconds();
+        const int count = textInterface->characterCount();
+        QRect extents;
+        for (int offset = 0; offset < count; ++offset)
+            extents |= textInterface->characterRect(offset);
+        *cost = threadProcessorNanoseconds() - start;
+        return extents;
+    };
+
+    // How the cost grows with the length: a range 8 times as long costs 8 times as much where
+    // the places are found once for the text, and 64 times as much where the text is measured
+    // up to each offset; the bound stands between them. Each length is asked of a field of its
+    // own, so that its places are found anew, three times in turn, and the cheapest of each is
+    // compared. Processor time, not the wall clock: the thread's waits for a core, with every
+    // core busy, do not count. The lengths are a 64th of a full field and eight times that, so
+    // that even the text laid out anew for each offset fails within seconds, before the full
+    // field below.
+    const int maxLength = QLineEdit().maxLength();
+    const qsizetype shortLength = maxLength / 64 / repeated.size() * repeated.size();
+    const qsizetype longLength = shortLength * 8;
+    qint64 cost = 0;
+    // The font's glyphs are cached on the first use.
+    rangeExtents(std::unique_ptr<QLineEdit>(shownField(shortLength)).get(), &cost);
+    qint64 shortCost = std::numeric_limits<qint64>::max();
+    qint64 longCost = std::numeric_limits<qint64>::max();
+    for (int round = 0; round < 3; ++round) {
+        for (const auto &[length, cheapest] :
+            {std::pair(shortLength, &shortCost), std::pair(longLength, &longCost)}) {
+            rangeExtents(std::unique_ptr<QLineEdit>(shownField(length)).get(), &cost);
+            *cheapest = std::min(*cheapest, cost);
+        }
+    }
+    const double growth = double(longCost) / double(std::max<qint64>(shortCost, 1));
+    const QString costs = QStringLiteral("%1 characters took %2 ms of processor time, %3 took "
+                                         "%4 ms: %5 times as much for 8 times the length")
+                              .arg(shortLength)
+                              .arg(shortCost / 1e6, 0, 'f', 2)
+                              .arg(longLength)
+                              .arg(longCost / 1e6, 0, 'f', 2)
+                              .arg(growth, 0, 'f', 1);
+    qInfo("%s", qPrintable(costs));
+    QVERIFY2(growth < 24, qPrintable(costs));
+
+    // From the first character's start to the last one's end, the whole text's width.
+    QLineEdit *field = shownField(maxLength);
+    QCOMPARE(field->text().size(), maxLength / repeated.size() * repeated.size());
+    if (ownFont)
+        QVERIFY(field->font() != QFont());
+    const QRect extents = rangeExtents(field, &cost);
+    qInfo("the extents of a full field took %.1f ms of processor time", cost / 1e6);
     QAccessibleTextInterface *textInterface
         = QAccessible::queryAccessibleInterface(field)->textInterface();
-
-    QElapsedTimer clock;
-    clock.start();
-    const int count = textInterface->characterCount();
-    QRect extents;
-    for (int offset = 0; offset < count; ++offset)
-        extents |= textInterface->characterRect(offset);
-    const qint64 taken = clock.elapsed();
-    qInfo("the extents of %d characters took %lld ms", count, taken);
-    // Under the sanitizers too.
-    QVERIFY2(taken < 3000, qPrintable(QString::number(taken)));
-    // From the first character's start to the last one's end, the whole text's width.
     const QRect first = textInterface->characterRect(0);
-    const QRect last = textInterface->characterRect(count - 1);
+    const QRect last = textInterface->characterRect(textInterface->characterCount() - 1);
     QCOMPARE(extents.left(), first.left());
     QCOMPARE(extents.right(), last.right());
     QVERIFY(std::abs(extents.width() - field->fontMetrics().horizontalAdvance(field->text())) <= 1);

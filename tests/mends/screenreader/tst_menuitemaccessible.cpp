@@ -285,7 +285,12 @@ void TestMenuItemAccessible::menuItemPressAnswersFirst()
     item->setEnabled(enabledAtItsTurn);
     QCOMPARE(seen, QStringList());
     if (messages == 0) {
-        QTest::qWait(50);
+        // A call queued after the press runs after whatever the press queued, the item's turn
+        // included: by then any message the item opened would have been seen.
+        bool itsTurnCame = false;
+        QMetaObject::invokeMethod(
+            &window, [&itsTurnCame] { itsTurnCame = true; }, Qt::QueuedConnection);
+        QTRY_VERIFY(itsTurnCame);
         QCOMPARE(seen, QStringList());
         return;
     }

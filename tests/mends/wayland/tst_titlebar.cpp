@@ -839,7 +839,9 @@ void TestTitleBar::stillWhenLeftAlone()
         QTest::mouseMove(m_bar, QPoint(m_bar->width() / 3, m_bar->height() / 2));
     QTRY_COMPARE(closeBox->underMouse(), onCloseBox);
     PaintCounter counter(m_bar);
-    // What the move left to paint is painted within a fifth of a second, and then nothing.
+    // What the move left to paint is painted within a fifth of a second, and then nothing. No
+    // later event can show that a timer or an animation will never paint again: a fifth of a
+    // second without a paint is itself the claim, looked for until it is seen.
     bool still = false;
     for (int tries = 0; tries < 25 && !still; ++tries) {
         counter.paints = 0;

@@ -15,12 +15,9 @@
 
 #include <mutex>
 
-// Qt's hooks for tools that follow every QObject, as GammaRay does, from Qt's private
-// qhooks_p.h: QObject's constructor and destructor call the functions at these places when set.
-// The indices have stood since Qt 5.4; the table's own size, at index 1, says they are there.
-QT_BEGIN_NAMESPACE
-extern Q_CORE_EXPORT quintptr qtHookData[];
-QT_END_NAMESPACE
+// Qt's hooks for tools that follow every QObject, as GammaRay does: QObject's constructor and
+// destructor call the functions set there.
+#include <QtCore/private/qhooks_p.h>
 
 // A thousand times over: the Slayer window opened, typed into, rated in with a real message box
 // answered, and closed with its close box; the About window opened and closed. Every step leaves
@@ -49,23 +46,21 @@ constexpr int cycles = 1000;
 class LiveObjects
 {
 public:
-    enum Hook : quintptr { HookDataSize = 1, AddQObject = 3, RemoveQObject = 4 };
-    using Callback = void (*)(QObject *);
-
     LiveObjects()
     {
-        if (qtHookData[HookDataSize] <= RemoveQObject || s_live)
+        if (qtHookData[QHooks::HookDataSize] <= QHooks::RemoveQObject || s_live)
             return;
         s_live = this;
-        m_added = std::exchange(qtHookData[AddQObject], reinterpret_cast<quintptr>(&added));
-        m_removed = std::exchange(qtHookData[RemoveQObject], reinterpret_cast<quintptr>(&removed));
+        m_added = std::exchange(qtHookData[QHooks::AddQObject], reinterpret_cast<quintptr>(&added));
+        m_removed = std::exchange(
+            qtHookData[QHooks::RemoveQObject], reinterpret_cast<quintptr>(&removed));
     }
     ~LiveObjects()
     {
         if (s_live != this)
             return;
-        qtHookData[AddQObject] = m_added;
-        qtHookData[RemoveQObject] = m_removed;
+        qtHookData[QHooks::AddQObject] = m_added;
+        qtHookData[QHooks::RemoveQObject] = m_removed;
         s_live = nullptr;
     }
     LiveObjects(const LiveObjects &) = delete;
@@ -95,7 +90,7 @@ private:
             s_live->m_objects.insert(object);
         }
         if (s_live->m_added)
-            reinterpret_cast<Callback>(s_live->m_added)(object);
+            reinterpret_cast<QHooks::AddQObjectCallback>(s_live->m_added)(object);
     }
     static void removed(QObject *object)
     {
@@ -104,7 +99,7 @@ private:
             s_live->m_objects.remove(object);
         }
         if (s_live->m_removed)
-            reinterpret_cast<Callback>(s_live->m_removed)(object);
+            reinterpret_cast<QHooks::RemoveQObjectCallback>(s_live->m_removed)(object);
     }
 
     static inline LiveObjects *s_live = nullptr;

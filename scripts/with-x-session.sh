@@ -5,7 +5,7 @@
 # Usage: scripts/with-x-session.sh COMMAND [ARGS...]
 set -euo pipefail
 
-for tool in Xvfb openbox xprop; do
+for tool in Xvfb openbox; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed (make test installs it)"
         exit 77
@@ -21,8 +21,13 @@ cleanup() {
 trap cleanup EXIT
 
 # Windows mapped before the window manager runs get no frame and no focus; on a loaded machine
-# it can take some seconds to come up.
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# it can take some seconds to come up. Its _NET_SUPPORTING_WM_CHECK is no sign that it runs:
+# openbox sets it as it takes the screen, before it reads its configuration and theme, and the
+# events that come in that time (a test's first window asking to be mapped) wait in a queue of
+# its own that openbox 3.6's event loop does not look at, until some later event on the display
+# wakes it. Such a window had neither its frame nor the keyboard until a test's 20 s were up. Its
+# --startup command runs once it is done starting, as it goes into its event loop.
+wm_running() { [[ -e $session/openbox-running ]]; }
 
 # Xvfb on a free display, and openbox on it; fails, with what they printed, if either does not
 # come up.
@@ -34,7 +39,9 @@ start_session() {
     [[ -s $session/display ]] || { echo "Xvfb did not start:"; cat "$session/xvfb.log"; return 1; }
     export DISPLAY=:$(cat "$session/display")
 
-    openbox --sm-disable >"$session/openbox.log" 2>&1 &
+    rm -f "$session/openbox-running"
+    openbox --sm-disable --startup "touch '$session/openbox-running'" \
+        >"$session/openbox.log" 2>&1 &
     local openbox=$!
     for _ in $(seq 600); do
         wm_running && return 0

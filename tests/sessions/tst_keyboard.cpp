@@ -12,8 +12,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPalette>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
+#include <utility>
 
 // The whole road of one request by the keyboard alone, in a real X session with a window
 // manager, which decides where the keyboard goes when windows open and close.
@@ -22,6 +26,7 @@ class TestKeyboard : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup();
     void wholeRoad_data();
     void wholeRoad();
     void helpByKeyboard();
@@ -42,6 +47,24 @@ private:
     static QMenu *openGameTypesMenu(FrmMain &main);
 };
 
+// Each row starts with no window of the program open, whatever the row before it did: a row that
+// failed half way closes what it left open here, and fails for it, rather than leave it beside the
+// next row's windows, in that row's lists of windows and on the window manager's screen.
+void TestKeyboard::cleanup()
+{
+    const QStringList left = visibleTopLevelWindows();
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible())
+            windows << window;
+    }
+    // Guarded: a window deleted first may take others with it, as the main window takes the
+    // Slayer window.
+    for (const QPointer<QWidget> &window : std::as_const(windows))
+        delete window.data();
+    QCOMPARE(left, QStringList());
+}
+
 void TestKeyboard::wholeRoad_data()
 {
     QTest::addColumn<Qt::Key>("closeKey");
@@ -53,7 +76,9 @@ void TestKeyboard::wholeRoad()
 {
     QFETCH(Qt::Key, closeKey);
 
-    auto *main = new FrmMain;
+    // Deleted however the row ends; at its end, before the check that the program left no window.
+    auto owned = std::make_unique<FrmMain>();
+    FrmMain *main = owned.get();
     main->show();
     QVERIFY(waitForActive(main));
     QCOMPARE(focusName(), QStringLiteral("CmdSlayer"));
@@ -88,7 +113,7 @@ void TestKeyboard::wholeRoad()
     QCOMPARE(focusName(), QStringLiteral("cmdExit"));
     QCOMPARE(runUntilProgramEnds(main, [] { QTest::keyClick(focus(), Qt::Key_Space); }), 0);
 
-    delete main;
+    owned.reset();
     QCOMPARE(visibleTopLevelWindows(), QStringList());
 }
 

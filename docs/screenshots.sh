@@ -32,8 +32,13 @@ Xvfb "$display" -screen 0 "$(px 640)x$(px 600)x24" -nolisten tcp &
 trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
 export DISPLAY=$display
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox --sm-disable >/dev/null 2>&1 &
-sleep 0.5
+# A window mapped while openbox is still starting waits unmanaged (scripts/with-x-session.sh);
+# its --startup command runs once it is done.
+ready=$(mktemp)
+rm -f "$ready"
+openbox --sm-disable --startup "touch '$ready'" >/dev/null 2>&1 &
+for _ in $(seq 300); do [[ -e $ready ]] && break; sleep 0.1; done
+rm -f "$ready"
 
 wait_for_window() {
     for _ in $(seq 100); do

@@ -7,8 +7,9 @@
 # package, builds the source package with sbuild in a clean system of the release and tests it
 # there with autopkgtest (scripts/sbuild-check.sh RELEASE, run from outside the chroot, since user
 # namespaces are refused inside one; CI in the chroot leaves it to this step), then installs
-# everything install-deps.sh knows, and prints one line per step (the step desktop, `make
-# desktop-check` alone, is there to be picked). Needs root on this machine (for mmdebstrap and
+# everything install-deps.sh knows, and prints one line per step (the steps desktop, `make
+# desktop-check` alone, and flake, `make flake-check` with FLAKE_RUNS and FLAKE_LOAD, are there
+# to be picked). Needs root on this machine (for mmdebstrap and
 # chroot) and the packages mmdebstrap, git and util-linux.
 #
 # The bare system is kept as a tarball and the downloaded packages in an apt cache, both in
@@ -16,7 +17,8 @@
 # chroot and clones anew, so only committed files count. DEBIAN_CHECK_REFRESH=1 builds the system
 # again (for a newer release); DEBIAN_CHECK_STEPS picks steps, e.g. DEBIAN_CHECK_STEPS="test
 # bench". The archive is DEBIAN_MIRROR, or the mirror this machine's apt uses
-# (scripts/debian-archive.sh). JOBS and DEB_BUILD_OPTIONS, where set, reach the steps.
+# (scripts/debian-archive.sh). JOBS, DEB_BUILD_OPTIONS, FLAKE_RUNS and FLAKE_LOAD, where set,
+# reach the steps.
 # Usage: scripts/debian-check.sh RELEASE   (or make bookworm-check, trixie-check, sid-check)
 set -euo pipefail
 
@@ -142,7 +144,7 @@ clone kestrine-ci
 
 # The caller's build jobs and build options reach the steps; nothing else of this machine does.
 passed_env=()
-for name in JOBS DEB_BUILD_OPTIONS; do
+for name in JOBS DEB_BUILD_OPTIONS FLAKE_RUNS FLAKE_LOAD; do
     [[ -z ${!name:-} ]] || passed_env+=("$name=${!name}")
 done
 as_user() {
@@ -193,6 +195,7 @@ for step in $steps; do
     ci) run_step ci kestrine-ci 'bash .ci/run' CI=true KESTRINE_CI_SBUILD=no ;;
     bench) run_step bench kestrine-ci 'make bench BENCH_RUNS=3' CI=true ;;
     desktop) run_step desktop kestrine-ci 'make desktop-check' CI=true ;;
+    flake) run_step flake kestrine 'make flake-check' ;;
     package) run_step package kestrine 'make package-check' ;;
     sbuild) run_on_host sbuild "scripts/install-deps.sh sbuild && scripts/sbuild-check.sh $release" ;;
     install) run_step install kestrine 'sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q ./build-package/kestrine_*.deb &&

@@ -45,7 +45,7 @@ cat >"$session/system.conf" <<CONF
   </policy>
 </busconfig>
 CONF
-# The services that a bus starts write where the bus does.
+# Neither bus, nor a service that it starts, keeps the script's output open after the script.
 dbus-daemon --config-file="$session/system.conf" --nofork --nopidfile \
     </dev/null >"$session/system-bus.log" 2>&1 &
 dbus-daemon --session --nofork --nopidfile --address="unix:path=$session/session_bus" \

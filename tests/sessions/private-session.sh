@@ -1,4 +1,5 @@
-# Sourced by the Wayland session scripts (wayland-session.sh, gnome-session.sh, kwin-session.sh).
+# Sourced by the Wayland session scripts (wayland-session.sh, gnome-session.sh, kwin-session.sh),
+# and by atspi-session.sh for run_test.
 # need_qt_platform ends the script as skipped where Qt cannot load one of its platforms.
 # start_private_session makes $session, a private XDG_RUNTIME_DIR with a home inside it, and
 # leaves nothing of the caller's X11 or Wayland session in the environment; when the script exits,
@@ -226,7 +227,7 @@ run_test() {
             echo "kestrine: the test has ended, but $(process_name "$holder") ($holder), which it" \
                 "started, still held its output ${session_grace} s later; ended it"
         done
-        end_processes "${holders[@]}"
+        end_processes "${holders[@]}" $(descendants "${holders[@]}")
     fi
     exec {out}<&-
     rm -f "$output"
@@ -256,7 +257,9 @@ end_private_session() {
     rm -rf "$session"
 }
 
-start_private_session() {
+# begin_session: makes $session, a folder of the script's own that goes when the script exits, as
+# its jobs end then; start_private_session begins with it.
+begin_session() {
     session=$(mktemp -d)
     chmod 700 "$session"
     output_pipes
@@ -265,6 +268,10 @@ start_private_session() {
     trap 'exit 143' TERM
     trap 'exit 130' INT
     trap 'exit 129' HUP
+}
+
+start_private_session() {
+    begin_session
     unset DISPLAY WAYLAND_DISPLAY WAYLAND_SOCKET XAUTHORITY XDG_SESSION_TYPE XDG_CURRENT_DESKTOP \
         QT_QPA_PLATFORMTHEME QT_WAYLAND_DECORATION QT_WAYLAND_DISABLE_WINDOWDECORATION \
         QT_WAYLAND_SHELL_INTEGRATION

@@ -1,5 +1,5 @@
 # Sourced by the Wayland session scripts (wayland-session.sh, gnome-session.sh, kwin-session.sh),
-# and by atspi-session.sh for run_test.
+# and by atspi-session.sh and orca-session.sh for run_test.
 # need_qt_platform ends the script as skipped where Qt cannot load one of its platforms.
 # start_private_session makes $session, a private XDG_RUNTIME_DIR with a home inside it, and
 # leaves nothing of the caller's X11 or Wayland session in the environment; when the script exits,

@@ -5,6 +5,7 @@
 # Usage: tests/atspi-session.sh CLIENT PROGRAM  (inside an X or Wayland session)
 set -euo pipefail
 
+source "$(dirname "$0")/private-session.sh"
 missing=()
 command -v dbus-run-session >/dev/null || missing+=("dbus-run-session (dbus-daemon)")
 [[ -x /usr/libexec/at-spi-bus-launcher ]] || missing+=("the AT-SPI bus (at-spi2-core)")
@@ -15,4 +16,8 @@ if ((${#missing[@]})); then
 fi
 client=$1
 shift
-exec dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/$client" "$@"
+# dbus-run-session ends when the client does, and only asks the bus to end; the bus, and the AT-SPI
+# bus that it started, hold the output until they have.
+begin_session
+run_test dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/$client" "$@"
+exit $status

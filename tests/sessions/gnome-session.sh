@@ -45,8 +45,11 @@ cat >"$session/system.conf" <<CONF
   </policy>
 </busconfig>
 CONF
-dbus-daemon --config-file="$session/system.conf" --nofork --nopidfile 2>/dev/null &
-dbus-daemon --session --nofork --nopidfile --address="unix:path=$session/session_bus" 2>/dev/null &
+# Neither bus, nor a service that it starts, keeps the script's output open after the script.
+dbus-daemon --config-file="$session/system.conf" --nofork --nopidfile \
+    </dev/null >"$session/system-bus.log" 2>&1 &
+dbus-daemon --session --nofork --nopidfile --address="unix:path=$session/session_bus" \
+    </dev/null >"$session/session-bus.log" 2>&1 &
 export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$session/system_bus
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$session/session_bus
 for _ in $(seq 100); do [[ -S $session/system_bus && -S $session/session_bus ]] && break; sleep 0.05; done
@@ -114,8 +117,7 @@ for _ in $(seq 100); do desktop && break; sleep 0.1; done
 desktop || { echo "GNOME Shell kept its overview or hot corner:"; tail -20 "$session/shell.log"; exit 1; }
 
 export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland KESTRINE_DESKTOP=gnome
-status=0
-"$@" || status=$?
+run_test "$@"
 grep '^kestrine:' "$session/shell.log" || true
 if ((status != 0)); then
     echo "--- GNOME Shell:"

@@ -9,19 +9,21 @@
 set -euo pipefail
 
 source "$(dirname "$0")/private-session.sh"
-if ! command -v kwin_wayland >/dev/null || ! command -v dbus-run-session >/dev/null \
+if ! command -v kwin_wayland >/dev/null || ! command -v dbus-daemon >/dev/null \
     || ! dpkg-query -W -f='${db:Status-Status}' kwin-style-breeze 2>/dev/null | grep -q '^installed'; then
     skip "kwin-wayland, kwin-style-breeze or dbus-daemon is not installed (make desktop-check installs them)"
 fi
 need_qt_platform wayland qt6-wayland "make desktop-check"
 
-if [[ -z ${KESTRINE_IN_SESSION:-} ]]; then
-    export KESTRINE_IN_SESSION=1
-    exec dbus-run-session -- bash "$0" "$@"
-fi
-
 start_private_session
 export XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=KDE
+# The bus is a job of the script, as KWin is: dbus-run-session would leave it, and the services it
+# starts, holding the script's output after the script has ended.
+dbus-daemon --session --nofork --nopidfile --address="unix:path=$session/session_bus" \
+    </dev/null >"$session/session-bus.log" 2>&1 &
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$session/session_bus
+for _ in $(seq 100); do [[ -S $session/session_bus ]] && break; sleep 0.05; done
+[[ -S $session/session_bus ]] || { echo "dbus-daemon did not start:"; cat "$session/session-bus.log"; exit 1; }
 
 kwin=$(command -v kwin_wayland)
 if ! "$kwin" --version >/dev/null 2>&1; then
@@ -42,8 +44,7 @@ done
 [[ -S $session/$socket ]] || { echo "KWin did not start:"; tail -20 "$KESTRINE_KWIN_LOG"; exit 1; }
 
 export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland KESTRINE_DESKTOP=kwin
-status=0
-"$@" || status=$?
+run_test "$@"
 if ((status != 0)); then
     echo "--- KWin:"
     grep -v '^js: kestrine' "$KESTRINE_KWIN_LOG" | tail -20

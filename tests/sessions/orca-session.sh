@@ -7,6 +7,7 @@
 # Usage: tests/orca-session.sh PROGRAM [LANGUAGE TS_FILE]  (inside an X session)
 set -euo pipefail
 
+source "$(dirname "$0")/private-session.sh"
 missing=()
 for tool in dbus-run-session orca speech-dispatcher xdotool; do
     command -v "$tool" >/dev/null || missing+=("$tool")
@@ -19,8 +20,9 @@ if ((${#missing[@]})); then
     exit 77
 fi
 
+begin_session
 home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
+trap 'end_private_session; rm -rf "$home"' EXIT
 mkdir -m 700 "$home/runtime"
 export XDG_RUNTIME_DIR=$home/runtime XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data \
     XDG_CACHE_HOME=$home/cache GSETTINGS_BACKEND=memory
@@ -46,5 +48,8 @@ else
     echo "orca-session: no process table of its own here; sharing the machine's"
     own_processes=()
 fi
-"${own_processes[@]}" dbus-run-session -- \
+# Sharing the machine's table, the session's bus and what it started may outlive the road; they
+# end all the same.
+run_test "${own_processes[@]}" dbus-run-session -- \
     /usr/bin/python3 "$(dirname "$0")/orca_road.py" "$1" "$home" "${@:2}"
+exit $status

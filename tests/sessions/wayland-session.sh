@@ -14,8 +14,10 @@ need_qt_platform wayland qt6-wayland "make test"
 start_private_session
 unset DBUS_SESSION_BUS_ADDRESS
 socket=wayland-kestrine
+# What weston's own clients (its panel, its keyboard) print goes to a file, as weston's log does.
 weston --backend=headless-backend.so --use-pixman --width=1280 --height=900 --no-config \
-    --idle-time=0 --socket=$socket --log="$session/weston.log" &
+    --idle-time=0 --socket=$socket --log="$session/weston.log" \
+    </dev/null >"$session/weston-clients.log" 2>&1 &
 for _ in $(seq 200); do [[ -S $session/$socket ]] && break; sleep 0.05; done
 [[ -S $session/$socket ]] || { echo "weston did not start:"; cat "$session/weston.log"; exit 1; }
 
@@ -24,8 +26,7 @@ export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
 # that a test sends; the fields need no input method.
 export QT_IM_MODULE=none
 export KESTRINE_WAYLAND_LOG=$session/client.log
-status=0
-WAYLAND_DEBUG=client "$@" 2>"$KESTRINE_WAYLAND_LOG" || status=$?
+WAYLAND_DEBUG=client run_test "$@" 2>"$KESTRINE_WAYLAND_LOG"
 # Qt's own messages are among the protocol lines; show them, and the protocol's tail on failure.
 grep -v -E '^\[ *[0-9]+\.[0-9]+\]' "$KESTRINE_WAYLAND_LOG" || true
 if ((status != 0)); then
@@ -33,5 +34,6 @@ if ((status != 0)); then
     tail -40 "$KESTRINE_WAYLAND_LOG"
     echo "--- weston:"
     tail -20 "$session/weston.log"
+    tail -20 "$session/weston-clients.log"
 fi
 exit $status

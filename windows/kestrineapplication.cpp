@@ -5,6 +5,7 @@
 #include "deferrediconstyle.h"
 #include "gtkbridge.h"
 #include "titlebar.h"
+#include "waylandshutdown.h"
 #include "wrappedlinestyle.h"
 
 #include <QAccessible>
@@ -104,6 +105,12 @@ KestrineApplication::KestrineApplication(int &argc, char **argv)
     setStyle(new WrappedLineStyle);
 #endif
     setLanguage(desktopLanguages());
+}
+
+// The event loop has ended for good; Qt's platform goes after this.
+KestrineApplication::~KestrineApplication()
+{
+    takeUpWaylandReads();
 }
 
 QStringList KestrineApplication::desktopLanguages()

@@ -16,6 +16,7 @@ class KestrineApplication : public QApplication
 
 public:
     KestrineApplication(int &argc, char **argv);
+    ~KestrineApplication() override;
 
     // Takes the first of the desktop's languages that the program speaks, English among them,
     // and loads its translations and Qt's own for the windows built from now on, with the

@@ -45,6 +45,10 @@ bool NormalStateKeeper::eventFilter(QObject *watched, QEvent *event)
     // configure, applied, may hold the painting, which the paint then heeds.
     if (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Expose)
         applyReadConfigure();
+    if (watched == m_handle && event->type() == QEvent::UpdateRequest && m_remapping) {
+        remap();
+        return true;
+    }
     if (watched == m_handle && event->type() == QEvent::WindowStateChange) {
         // Sent once the compositor's configure is applied, before the next frame.
         stateApplied(m_handle);
@@ -120,12 +124,24 @@ void NormalStateKeeper::returnAfterNextFrame()
 
 void NormalStateKeeper::stateRequested(Qt::WindowState state)
 {
-    if (state != Qt::WindowMinimized)
+    if (state != Qt::WindowMinimized || m_remapping)
         return;
-    // xdg-shell has no request to undo a minimise; a window mapped anew is a normal one.
-    QTimer::singleShot(0, m_window, [window = m_window] {
-        window->hide();
-        window->windowHandle()->setWindowStates(Qt::WindowNoState);
-        window->show();
-    });
+    // xdg-shell has no request to undo a minimise; a window mapped anew is a normal one. It is
+    // hidden between frames: Qt 6.4 destroys the frame callback of a window it hides, and its
+    // frame thread may be destroying the same one at that moment, as the compositor answers it.
+    // Qt's next update request comes once the callback is done with; a compositor that draws no
+    // minimised window may never answer it, and then none is under way after remapLimit.
+    m_remapping = true;
+    m_handle->requestUpdate();
+    QTimer::singleShot(remapLimit, this, &NormalStateKeeper::remap);
+}
+
+void NormalStateKeeper::remap()
+{
+    if (!m_remapping)
+        return;
+    m_remapping = false;
+    m_window->hide();
+    m_window->windowHandle()->setWindowStates(Qt::WindowNoState);
+    m_window->show();
 }

@@ -16,11 +16,13 @@
 // it applied, before the window paints; it holds the window's painting while it is maximized,
 // asks for full screen instead, where a smaller window is allowed, commits one frame there and
 // asks to be back in the normal state. Should the compositor not answer, painting is let go
-// again after holdLimit. On Qt 6.8 it lets
-// that one frame through and asks for the normal state, where Qt gives the window its own size
-// back. The compositor answers no request before a frame in the state it configured. A minimised
-// window comes back at once, since the dialog frame has no minimise and not every compositor can
-// restore it.
+// again after holdLimit. On Qt 6.8 it lets that one frame through and asks for the normal state,
+// where Qt gives the window its own size back. The compositor answers no request before a frame
+// in the state it configured. A minimised window comes back at once, since the dialog frame has
+// no minimise and not every compositor can restore it: mapped anew between two frames, since
+// Qt 6.4 destroys a hidden window's frame callback without a lock while its frame thread may be
+// destroying it too (a small program of Qt alone that hides a window as the compositor answers
+// aborts so, 4 times in 23,000 hides).
 // Without it: tst_wayland (stateRequests) and tst_normalstatekeeper (comesBack) fail, and
 // tst_normalstatekeeper (paintingAsConfigured) ends in weston's protocol error every run; on
 // Debian 13 (Qt 6.8.2), where no protocol error comes any more but a maximised fixed window stays
@@ -47,6 +49,8 @@ public:
     // How long the window's painting is held at most while the compositor is asked to leave a
     // state: a compositor answers at once, this only ends a wait for one that never does.
     static constexpr std::chrono::milliseconds holdLimit {2000};
+    // How long a minimised window waits at most for a frame to end before it is mapped anew.
+    static constexpr std::chrono::milliseconds remapLimit {200};
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -56,6 +60,7 @@ private:
     void watch(QWindow *handle);
     void stateApplied(QWindow *handle);
     void stateRequested(Qt::WindowState state);
+    void remap();
     void holdPainting();
     void releasePainting();
     void returnAfterNextFrame();
@@ -65,4 +70,5 @@ private:
     QPointer<QWindow> m_handle;
     QTimer m_holdEnd;
     bool m_returning = false;
+    bool m_remapping = false;
 };

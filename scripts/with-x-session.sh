@@ -13,9 +13,17 @@ for tool in Xvfb openbox; do
 done
 
 session=$(mktemp -d)
+# The X server and openbox get SIGTERM, then SIGKILL after 5 s: `wait` would otherwise wait for
+# ever for one that does not end.
 cleanup() {
-    kill $(jobs -p) 2>/dev/null || true
-    wait 2>/dev/null || true
+    local jobs
+    jobs=$(jobs -p)
+    if [[ -n $jobs ]]; then
+        kill $jobs 2>/dev/null || true
+        for _ in $(seq 50); do kill -0 $jobs 2>/dev/null || break; sleep 0.1; done
+        kill -KILL $jobs 2>/dev/null || true
+        wait 2>/dev/null || true
+    fi
     rm -rf "$session"
 }
 trap cleanup EXIT
@@ -33,7 +41,9 @@ wm_running() { [[ -e $session/openbox-running ]]; }
 # come up.
 start_session() {
     : >"$session/display"
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$session/display" 2>"$session/xvfb.log" &
+    # Never to the script's own output, which whoever reads it (CTest) waits on until all close it.
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$session/display" \
+        </dev/null >"$session/xvfb.log" 2>&1 &
     local xvfb=$!
     for _ in $(seq 100); do [[ -s $session/display ]] && break; sleep 0.05; done
     [[ -s $session/display ]] || { echo "Xvfb did not start:"; cat "$session/xvfb.log"; return 1; }
@@ -41,7 +51,7 @@ start_session() {
 
     rm -f "$session/openbox-running"
     openbox --sm-disable --startup "touch '$session/openbox-running'" \
-        >"$session/openbox.log" 2>&1 &
+        </dev/null >"$session/openbox.log" 2>&1 &
     local openbox=$!
     for _ in $(seq 600); do
         wm_running && return 0

@@ -15,7 +15,8 @@
 // Qt's display is reached through its QPA header, from Qt 6.5 on through its native interface.
 // Without it: tst_wayland (and any Wayland suite) now and then prints its totals and never
 // ends; the session then ends it and fails it.
-// Qt 6.11 (Debian unstable): the threads stop as in Qt 6.8.
+// Qt 6.11 (Debian unstable): not measured; a 6.9-era qtwayland read for it ends its reading
+// thread on quitting as Qt 6.4 does.
 
 // Call once the event loop has ended for good, before the application object is destroyed. Does
 // nothing on other platforms.

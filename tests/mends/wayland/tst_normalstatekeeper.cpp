@@ -47,6 +47,8 @@ private slots:
 #endif
 
 private:
+    QWindow *showKept();
+
     std::unique_ptr<QWidget> m_window;
 };
 
@@ -63,6 +65,19 @@ QStringList requests(const QStringList &lines, const QString &request)
             found << line;
     }
     return found;
+}
+
+// Whether the compositor's last configure in `lines` puts the window in no state but activation,
+// at no size of its own choice, and the window has committed a frame since.
+bool configuredNormalAndDrawn(const QStringList &lines)
+{
+    qsizetype last = -1;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].contains(u"xdg_toplevel@") && lines[i].contains(u".configure("))
+            last = i;
+    }
+    return last >= 0 && lines[last].contains(u"configure(0, 0,")
+        && !requests(lines.mid(last), QStringLiteral("commit")).isEmpty();
 }
 
 // A window of fixed size, as the program's windows are, without Qt's frame, in place of which
@@ -172,6 +187,14 @@ void TestNormalStateKeeper::cleanup()
     m_window.reset();
 }
 
+// The window, kept and shown: its window system's window, once the compositor shows it.
+QWindow *TestNormalStateKeeper::showKept()
+{
+    NormalStateKeeper::keep(m_window.get());
+    m_window->show();
+    return QTest::qWaitForWindowExposed(m_window.get()) ? m_window->windowHandle() : nullptr;
+}
+
 void TestNormalStateKeeper::comesBack_data()
 {
     QTest::addColumn<Qt::WindowState>("state");
@@ -189,10 +212,8 @@ void TestNormalStateKeeper::comesBack()
 {
     QFETCH(Qt::WindowState, state);
     QFETCH(QString, request);
-    NormalStateKeeper::keep(m_window.get());
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QWindow *handle = m_window->windowHandle();
+    QWindow *handle = showKept();
+    QVERIFY(handle);
 
     for (int time = 1; time <= 3; ++time) {
         const QString round = QStringLiteral("round %1").arg(time);
@@ -203,16 +224,7 @@ void TestNormalStateKeeper::comesBack()
         // frame since.
         const auto settled = [&] {
             const QStringList lines = WaylandLog::since(mark);
-            if (requests(lines, request).isEmpty())
-                return false;
-            qsizetype last = -1;
-            for (qsizetype i = 0; i < lines.size(); ++i) {
-                if (lines[i].contains(u"xdg_toplevel@") && lines[i].contains(u".configure("))
-                    last = i;
-            }
-            if (last < 0 || !lines[last].contains(u"configure(0, 0,"))
-                return false;
-            return !requests(lines.mid(last), QStringLiteral("commit")).isEmpty()
+            return !requests(lines, request).isEmpty() && configuredNormalAndDrawn(lines)
                 && handle->windowStates() == Qt::WindowNoState && handle->isExposed();
         };
         QTRY_VERIFY2_WITH_TIMEOUT(settled(), qPrintable(round), 10000);
@@ -298,24 +310,15 @@ void TestNormalStateKeeper::paintingAsConfigured()
 {
     QFETCH(Qt::WindowState, state);
     QFETCH(Repaint, repaint);
-    NormalStateKeeper::keep(m_window.get());
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QWindow *handle = m_window->windowHandle();
+    QWindow *handle = showKept();
+    QVERIFY(handle);
 
     for (int time = 1; time <= 3; ++time) {
         const QString round = QStringLiteral("round %1").arg(time);
         const qsizetype mark = WaylandLog::mark();
         QVERIFY2(configureBehindRepaint(m_window.get(), repaint, state, mark), qPrintable(round));
         const auto back = [&] {
-            const QStringList lines = WaylandLog::since(mark);
-            qsizetype last = -1;
-            for (qsizetype i = 0; i < lines.size(); ++i) {
-                if (lines[i].contains(u"xdg_toplevel@") && lines[i].contains(u".configure("))
-                    last = i;
-            }
-            return last >= 0 && lines[last].contains(u"configure(0, 0,")
-                && !requests(lines.mid(last), QStringLiteral("commit")).isEmpty()
+            return configuredNormalAndDrawn(WaylandLog::since(mark))
                 && handle->windowStates() == Qt::WindowNoState;
         };
         QTRY_VERIFY2_WITH_TIMEOUT(back(), qPrintable(round), 10000);
@@ -331,10 +334,8 @@ void TestNormalStateKeeper::paintingAsConfigured()
 // own size is no fault once the compositor goes on; then the window comes back as ever.
 void TestNormalStateKeeper::holdEnds()
 {
-    NormalStateKeeper::keep(m_window.get());
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QWindow *handle = m_window->windowHandle();
+    QWindow *handle = showKept();
+    QVERIFY(handle);
     const pid_t compositor = compositorProcess();
     QVERIFY(compositor > 0);
     const qsizetype mark = WaylandLog::mark();

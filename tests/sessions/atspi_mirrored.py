@@ -28,6 +28,17 @@ def extents(node):
     return node.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
 
 
+def placed(what, node):
+    """On X11, waits until the window manager has placed the window and given it the keyboard: a
+    control's place within its window is worked out from the window's place as the program last
+    heard of it and the control's place as the X server has it, which differ while the window
+    manager is still moving a new window. Wayland tells a client no place of its window."""
+    if os.environ.get("QT_QPA_PLATFORM", "xcb") == "xcb":
+        wait_for(f"{what} to be placed and active",
+                 lambda: True if node.getState().contains(pyatspi.STATE_ACTIVE) else None)
+    return node
+
+
 def right_to_left(nodes, what):
     """The nodes stand in this order from the right, both edges of each left of the one before's
     (the tables let neighbouring buttons share a pixel)."""
@@ -46,7 +57,8 @@ def main():
     with running(program, env) as process:
         app = wait_for("the program on the accessibility bus", application)
         title = tr[("FrmMain", "Kestrine")]
-        main_window = wait_for("the main window", lambda: window(app, pyatspi.ROLE_FRAME, title))
+        main_window = placed("the main window", wait_for(
+            "the main window", lambda: window(app, pyatspi.ROLE_FRAME, title)))
 
         heading = tr[("FrmMain", "Choose Game Type")]
         assert find(main_window, pyatspi.ROLE_PANEL, heading), f"no panel named {heading!r}"
@@ -63,7 +75,8 @@ def main():
 
         press(buttons["Slayer"])
         title = tr[("FrmSlayer", "Slayer")]
-        slayer = wait_for("the Slayer window", lambda: window(app, pyatspi.ROLE_FRAME, title))
+        slayer = placed("the Slayer window", wait_for(
+            "the Slayer window", lambda: window(app, pyatspi.ROLE_FRAME, title)))
         heading = tr[("FrmSlayer", "Enter Information")]
         assert find(slayer, pyatspi.ROLE_PANEL, heading), f"no panel named {heading!r}"
         for english, number in [("Player Score", "20"), ("Max Score", "25"), ("Kills", "22"),

@@ -17,8 +17,8 @@
 # chroot and clones anew, so only committed files count. DEBIAN_CHECK_REFRESH=1 builds the system
 # again (for a newer release); DEBIAN_CHECK_STEPS picks steps, e.g. DEBIAN_CHECK_STEPS="test
 # bench". The archive is DEBIAN_MIRROR, or the mirror this machine's apt uses
-# (scripts/debian-archive.sh). JOBS, DEB_BUILD_OPTIONS, FLAKE_RUNS, FLAKE_LOAD and FLAKE_ARGS, where set,
-# reach the steps.
+# (scripts/debian-archive.sh). JOBS, DEB_BUILD_OPTIONS, FLAKE_RUNS, FLAKE_LOAD and FLAKE_ARGS,
+# where set, reach the steps.
 # Usage: scripts/debian-check.sh RELEASE   (or make bookworm-check, trixie-check, sid-check)
 set -euo pipefail
 

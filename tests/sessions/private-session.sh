@@ -43,8 +43,9 @@ need_qt_platform() {
 
 # Seconds that a process of the session has between SIGTERM and SIGKILL, and that a Qt Test suite
 # has between printing its totals and ending (some tenths of a second, under the sanitizers too).
-session_grace=5
-test_grace=10
+# The check of the session's own end (session-ends.sh) shortens them, to take seconds, not tens.
+session_grace=${KESTRINE_SESSION_GRACE:-5}
+test_grace=${KESTRINE_TEST_GRACE:-10}
 
 process_name() {
     cat "/proc/$1/comm" 2>/dev/null || echo "process"

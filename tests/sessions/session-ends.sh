@@ -6,6 +6,8 @@
 # Usage: tests/sessions/session-ends.sh
 set -euo pipefail
 
+# The grace periods shortened, as they are given in the messages below.
+export KESTRINE_SESSION_GRACE=2 KESTRINE_TEST_GRACE=3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -53,9 +55,9 @@ expect() {
     grep -qF -- "$line" "$work/$name.out" || fail "the $name test's session did not say: $line"
 }
 expect hung 1 "********* Finished testing of TestHung *********"
-expect hung 1 "FAIL: bash printed its totals but had not ended 10 s later; its threads:"
+expect hung 1 "FAIL: bash printed its totals but had not ended 3 s later; its threads:"
 expect lingering 3 "the test has run"
-expect lingering 3 "which it started, still held its output 5 s later; ended it"
+expect lingering 3 "which it started, still held its output 2 s later; ended it"
 for leftover in "$hung" "$lingering"; do
     if pgrep -f -- "$leftover" >/dev/null; then
         fail "the session left running: $(pgrep -a -f -- "$leftover")"
